@@ -1,0 +1,15 @@
+#pragma once
+// Conversion of narrow text in a Windows code page number to UTF-16.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tvx::platform {
+
+// Code pages known by number: 437, 932, 949, 65000 (UTF-7), 65001 (UTF-8), and 0
+// for the system's own code page. nullopt when the bytes do not convert.
+std::optional<std::u16string> DecodeCodePage(std::string_view bytes, uint32_t codePage);
+
+} // namespace tvx::platform

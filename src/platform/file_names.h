@@ -1,0 +1,14 @@
+#pragma once
+// File names on this host are bytes. They are decoded as UTF-8; every byte that is
+// not part of valid UTF-8 becomes the unit U+DC80 + byte and turns back into the same
+// byte on the way to the system, so any listed name can be given back unchanged.
+
+#include <string>
+#include <string_view>
+
+namespace tvx::platform {
+
+std::u16string DecodeFileName(std::string_view bytes);
+std::string EncodeFileName(std::u16string_view name);
+
+} // namespace tvx::platform

@@ -1,0 +1,17 @@
+#include "platform/program_info.h"
+
+#include <QCoreApplication>
+
+namespace tvx::platform {
+
+std::u16string ProgramFilePath()
+{
+    return QCoreApplication::applicationFilePath().toStdU16String();
+}
+
+std::array<uint16_t, 4> ProgramVersion()
+{
+    return {TVX_VERSION_MAJOR, TVX_VERSION_MINOR, TVX_VERSION_PATCH, TVX_VERSION_TWEAK};
+}
+
+} // namespace tvx::platform

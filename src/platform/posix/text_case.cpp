@@ -1,0 +1,25 @@
+#include "platform/text_case.h"
+
+#include <QChar>
+
+namespace tvx::platform {
+
+char16_t UpperUnit(char16_t unit)
+{
+    // Surrogates have no case of their own; QChar maps a unit to a unit.
+    return static_cast<char16_t>(QChar(unit).toUpper().unicode());
+}
+
+void UpperInPlace(char16_t* text, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) text[i] = UpperUnit(text[i]);
+}
+
+std::u16string UpperCopy(std::u16string_view text)
+{
+    std::u16string copy(text);
+    UpperInPlace(copy.data(), copy.size());
+    return copy;
+}
+
+} // namespace tvx::platform
