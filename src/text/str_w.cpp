@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <string>
 
 namespace tvx {
 
@@ -25,20 +27,16 @@ bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength)
 
 namespace {
 
+// A buffer for `length` units plus the two NUL units, all zero.
 char16_t* AllocateUnits(int64_t length)
 {
-    auto* buffer = new (std::nothrow) char16_t[static_cast<size_t>(length) + 2];
-    if (buffer) buffer[0] = buffer[1] = 0;
-    return buffer;
+    if (length < 0) length = 0;
+    return new (std::nothrow) char16_t[static_cast<size_t>(length) + 2]();
 }
 
-char16_t* CopyOf(const char16_t* text, int64_t length)
+void CopyUnits(char16_t* to, const char16_t* from, int64_t count)
 {
-    char16_t* buffer = AllocateUnits(length);
-    if (!buffer) return nullptr;
-    if (length > 0) std::memcpy(buffer, text, static_cast<size_t>(length) * sizeof(char16_t));
-    buffer[length] = buffer[length + 1] = 0;
-    return buffer;
+    if (count > 0) std::memmove(to, from, static_cast<size_t>(count) * sizeof(char16_t));
 }
 
 } // namespace
@@ -52,25 +50,25 @@ StrW::StrW(const char16_t* text, int64_t length, uint32_t codePage, void* tag)
         SetEmpty();
         return;
     }
-    if (length <= 0) length = TextLength(text);
-    Adopt(CopyOf(text, length), length);
+    ReplaceText(text, length > 0 ? length : TextLength(text));
 }
 
-StrW::StrW(std::u16string_view text) : StrW(text.data(), static_cast<int64_t>(text.size()))
+StrW::StrW(std::u16string_view text)
 {
     if (text.empty()) SetEmpty();
+    else ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
 StrW::StrW(const StrW& other) : tag_(other.tag_), codePage_(other.codePage_)
 {
-    Adopt(CopyOf(other.Text(), other.length_), other.length_);
+    ReplaceText(other.Text(), other.length_);
 }
 
 StrW::StrW(StrW&& other) noexcept
-    : text_(other.text_), tag_(other.tag_), length_(other.length_), codePage_(other.codePage_)
+    : text_(other.text_), tag_(other.tag_), length_(other.length_), codePage_(other.codePage_),
+      capacity_(other.capacity_)
 {
     other.text_ = nullptr;
-    other.length_ = 0;
     other.SetEmpty();
 }
 
@@ -89,10 +87,10 @@ StrW& StrW::operator=(StrW&& other) noexcept
         FreeBuffer();
         text_ = other.text_;
         length_ = other.length_;
+        capacity_ = other.capacity_;
         codePage_ = other.codePage_;
         tag_ = other.tag_;
         other.text_ = nullptr;
-        other.length_ = 0;
         other.SetEmpty();
     }
     return *this;
@@ -100,30 +98,64 @@ StrW& StrW::operator=(StrW&& other) noexcept
 
 StrW::~StrW() { FreeBuffer(); }
 
+void StrW::TakeBuffer(char16_t* buffer, int64_t capacity)
+{
+    if (buffer != text_) delete[] text_;
+    text_ = buffer;
+    capacity_ = buffer ? capacity : 0;
+}
+
 void StrW::FreeBuffer()
 {
-    delete[] text_;
-    text_ = nullptr;
+    TakeBuffer(nullptr, 0);
     length_ = 0;
 }
 
 void StrW::SetEmpty()
 {
-    FreeBuffer();
-    text_ = AllocateUnits(0);
+    // A failed allocation leaves no buffer, which reads as the empty text.
+    TakeBuffer(AllocateUnits(0), 2);
+    length_ = 0;
 }
 
 void StrW::Adopt(char16_t* buffer, int64_t length)
 {
-    if (buffer != text_) delete[] text_;
-    text_ = buffer;
-    length_ = buffer ? length : 0;
-    if (!text_) SetEmpty();
+    if (!buffer) {
+        SetEmpty();
+        return;
+    }
+    TakeBuffer(buffer, length + 2);
+    length_ = length;
+}
+
+void StrW::ReplaceText(const char16_t* text, int64_t length)
+{
+    if (!text || length <= 0) {
+        SetEmpty();
+        return;
+    }
+    char16_t* buffer = AllocateUnits(length);
+    if (!buffer) {
+        SetEmpty();
+        return;
+    }
+    CopyUnits(buffer, text, length); // copied before the old buffer goes: text may live in it
+    Adopt(buffer, length);
+}
+
+bool StrW::PointsIntoBuffer(const char16_t* p) const
+{
+    // std::less gives a total order even for pointers into different arrays.
+    std::less<const char16_t*> before;
+    return text_ && p && !before(p, text_) && before(p, text_ + capacity_);
 }
 
 char16_t* StrW::Duplicate() const
 {
-    return length_ == 0 ? nullptr : CopyOf(Text(), length_);
+    if (length_ == 0) return nullptr;
+    char16_t* copy = AllocateUnits(length_);
+    if (copy) CopyUnits(copy, Text(), length_);
+    return copy;
 }
 
 void StrW::Assign(const char16_t* text)
@@ -134,19 +166,14 @@ void StrW::Assign(const char16_t* text)
         codePage_ = 0;
         return;
     }
-    int64_t length = TextLength(text);
-    Adopt(CopyOf(text, length), length);
+    ReplaceText(text, TextLength(text));
 }
 
 void StrW::Assign(const StrW& other)
 {
     if (this == &other) return;
     codePage_ = other.codePage_;
-    if (other.length_ == 0) {
-        SetEmpty();
-        return;
-    }
-    Adopt(CopyOf(other.Text(), other.length_), other.length_);
+    ReplaceText(other.Text(), other.length_);
 }
 
 void StrW::Assign(std::u16string_view text)
@@ -156,7 +183,7 @@ void StrW::Assign(std::u16string_view text)
         codePage_ = 0;
         return;
     }
-    Adopt(CopyOf(text.data(), static_cast<int64_t>(text.size())), static_cast<int64_t>(text.size()));
+    ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
 bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
@@ -170,21 +197,20 @@ bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
     if (byteCount < 0) byteCount = static_cast<int64_t>(std::strlen(bytes));
     auto units = platform::DecodeCodePage(std::string_view(bytes, static_cast<size_t>(byteCount)), codePage);
     if (!units || units->empty()) return false; // no buffer: reads as empty
-    Adopt(CopyOf(units->data(), static_cast<int64_t>(units->size())), static_cast<int64_t>(units->size()));
+    ReplaceText(units->data(), static_cast<int64_t>(units->size()));
     codePage_ = codePage;
     return true;
 }
 
 bool StrW::Reserve(int64_t wanted)
 {
-    if (!NeedsNewBuffer(text_ != nullptr, wanted, length_)) return true;
-    char16_t* buffer = AllocateUnits(std::max<int64_t>(wanted, 0));
+    if (!NeedsNewBuffer(text_ != nullptr, wanted, length_) && wanted + 2 <= capacity_) return true;
+    char16_t* buffer = AllocateUnits(wanted);
     if (!buffer) {
         SetEmpty();
         return false;
     }
-    delete[] text_;
-    text_ = buffer;
+    TakeBuffer(buffer, std::max<int64_t>(wanted, 0) + 2);
     length_ = 0;
     return true;
 }
@@ -195,8 +221,14 @@ void StrW::SetBuffer(const char16_t* text, int64_t length)
         SetEmpty();
         return;
     }
+    std::u16string aside; // a source inside our own buffer must outlive a reallocation
+    if (PointsIntoBuffer(text)) {
+        aside.assign(text, static_cast<size_t>(std::min(length, capacity_ - (text - text_))));
+        aside.resize(static_cast<size_t>(length));
+        text = aside.data();
+    }
     if (!Reserve(length)) return;
-    if (text) std::memmove(text_, text, static_cast<size_t>(length) * sizeof(char16_t));
+    if (text) CopyUnits(text_, text, length);
     text_[length] = text_[length + 1] = 0;
     length_ = length;
 }
@@ -205,7 +237,7 @@ void StrW::Resize(int64_t newLength, bool keepText)
 {
     if (newLength < 0 || newLength == length_) return;
     if (newLength < length_) {
-        text_[newLength] = 0;
+        text_[newLength] = text_[newLength + 1] = 0;
         length_ = newLength;
         return;
     }
@@ -214,10 +246,8 @@ void StrW::Resize(int64_t newLength, bool keepText)
         SetEmpty();
         return;
     }
-    std::fill(buffer, buffer + newLength + 2, u'\0');
-    if (keepText && length_ > 0) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
-    delete[] text_;
-    text_ = buffer;
+    if (keepText) CopyUnits(buffer, text_, length_);
+    TakeBuffer(buffer, newLength + 2);
     length_ = newLength;
 }
 
@@ -226,16 +256,8 @@ bool StrW::SetPieces(std::initializer_list<Piece> pieces)
     if (pieces.size() == 0) return false;
     if (pieces.size() > 1) return JoinPieces(pieces);
     const Piece& piece = *pieces.begin();
-    if (!piece.text) {
-        SetEmpty();
-        return true;
-    }
-    int64_t length = piece.length > 0 ? piece.length : TextLength(piece.text);
-    if (length == 0) {
-        SetEmpty();
-        return true;
-    }
-    Adopt(CopyOf(piece.text, length), length);
+    int64_t length = !piece.text ? 0 : piece.length > 0 ? piece.length : TextLength(piece.text);
+    ReplaceText(piece.text, length);
     return true;
 }
 
@@ -249,27 +271,28 @@ void StrW::Append(const char16_t* text)
     if (added == 0) return;
     char16_t* buffer = AllocateUnits(length_ + added);
     if (!buffer) return;
-    if (length_) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
-    std::memcpy(buffer + length_, text, static_cast<size_t>(added) * sizeof(char16_t));
-    buffer[length_ + added] = buffer[length_ + added + 1] = 0;
+    CopyUnits(buffer, Text(), length_);
+    CopyUnits(buffer + length_, text, added);
     int64_t total = length_ + added;
-    delete[] text_;
-    text_ = buffer;
-    length_ = total;
+    Adopt(buffer, total);
 }
 
 void StrW::AppendChar(char16_t ch)
 {
     if (!text_) SetEmpty();
-    // The spare unit holds one more character; past it the buffer has to grow.
+    if (!text_) return;
+    // In place while the spare unit is free: the character and one terminator.
+    if (length_ + 2 <= capacity_) {
+        text_[length_] = ch;
+        text_[length_ + 1] = 0;
+        ++length_;
+        return;
+    }
     char16_t* buffer = AllocateUnits(length_ + 1);
     if (!buffer) return;
-    if (length_) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
+    CopyUnits(buffer, text_, length_);
     buffer[length_] = ch;
-    buffer[length_ + 1] = buffer[length_ + 2] = 0;
-    delete[] text_;
-    text_ = buffer;
-    ++length_;
+    Adopt(buffer, length_ + 1);
 }
 
 bool StrW::AppendSeparator(bool forward)
@@ -300,15 +323,16 @@ bool StrW::TruncateAt(char16_t ch, bool first)
 
 void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld)
 {
-    if (!holder) return;
+    if (!holder || *holder == text_) return;
     char16_t* old = text_;
     text_ = *holder;
     *holder = old;
     if (!text_) {
-        text_ = AllocateUnits(0);
-        length_ = 0;
+        SetEmpty();
     } else {
-        length_ = length != 0 ? length : TextLength(text_);
+        length_ = length > 0 ? length : TextLength(text_);
+        // The size of a buffer handed in is unknown beyond its text and terminator.
+        capacity_ = length_ + 1;
     }
     if (freeOld) {
         delete[] *holder;
