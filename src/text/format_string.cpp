@@ -20,8 +20,12 @@ constexpr std::u16string_view kMarks = u"-+ #*.";
 constexpr size_t kMaxNumberText = 33;
 constexpr size_t kMaxSpecifierText = 31;
 
-bool IsIn(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsIn(std::u16string_view set, char16_t c) {
+    return set.find(c) != std::u16string_view::npos;
+}
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // One piece of the format: plain text, a "%%" pair, a valid specifier or a dropped '%'.
 struct Token {
@@ -30,8 +34,7 @@ struct Token {
     size_t end;   // one past the piece (past the conversion character for a specifier)
 };
 
-std::vector<Token> Classify(std::u16string_view format)
-{
+std::vector<Token> Classify(std::u16string_view format) {
     std::vector<Token> tokens;
     size_t plainStart = 0;
     auto flushPlain = [&](size_t upTo) {
@@ -50,7 +53,8 @@ std::vector<Token> Classify(std::u16string_view format)
             continue;
         }
         size_t conv = i + 1;
-        while (conv < format.size() && format[conv] != u'%' && !IsIn(kConversions, format[conv])) ++conv;
+        while (conv < format.size() && format[conv] != u'%' && !IsIn(kConversions, format[conv]))
+            ++conv;
         if (conv >= format.size() || format[conv] == u'%') {
             // No conversion character: drop the '%' and go on with what follows it.
             tokens.push_back({Token::Invalid, i, i + 1});
@@ -79,8 +83,7 @@ std::vector<Token> Classify(std::u16string_view format)
 // Flags, width and precision read in that order; '*' takes no argument here, so it
 // and a '.' before it are dropped; out-of-order marks are ignored. Widths and
 // precisions past the number limit could only fill the part that is cut off.
-std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, char conversion)
-{
+std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, char conversion) {
     std::u16string marks;
     for (size_t k = 0; k < body.size(); ++k) {
         char16_t c = body[k];
@@ -93,7 +96,8 @@ std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, 
     }
     std::string spec = "%";
     size_t k = 0;
-    while (k < marks.size() && (IsIn(u"-+ #0", marks[k]))) spec += static_cast<char>(marks[k++]);
+    while (k < marks.size() && (IsIn(u"-+ #0", marks[k])))
+        spec += static_cast<char>(marks[k++]);
     auto number = [&] {
         size_t value = 0;
         while (k < marks.size() && IsDigit(marks[k])) {
@@ -115,9 +119,7 @@ std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, 
     return spec;
 }
 
-template <typename T>
-std::u16string Printed(const std::string& spec, T value, bool floating)
-{
+template <typename T> std::u16string Printed(const std::string& spec, T value, bool floating) {
     int needed = std::snprintf(nullptr, 0, spec.c_str(), value);
     if (needed < 0) return {};
     std::string text(static_cast<size_t>(needed) + 1, '\0');
@@ -135,8 +137,7 @@ std::u16string Printed(const std::string& spec, T value, bool floating)
     return std::u16string(text.begin(), text.end());
 }
 
-int64_t AsInteger(const FormatArg::Value& v)
-{
+int64_t AsInteger(const FormatArg::Value& v) {
     if (auto p = std::get_if<int64_t>(&v)) return *p;
     if (auto p = std::get_if<char16_t>(&v)) return *p;
     if (auto p = std::get_if<long double>(&v)) {
@@ -148,15 +149,13 @@ int64_t AsInteger(const FormatArg::Value& v)
     return 0;
 }
 
-long double AsFloating(const FormatArg::Value& v)
-{
+long double AsFloating(const FormatArg::Value& v) {
     if (auto p = std::get_if<long double>(&v)) return *p;
     return static_cast<long double>(AsInteger(v));
 }
 
 // The produced text of one valid specifier (without its leading '%').
-std::u16string Convert(std::u16string_view specifier, const FormatArg::Value& arg)
-{
+std::u16string Convert(std::u16string_view specifier, const FormatArg::Value& arg) {
     if (specifier.size() > kMaxSpecifierText) return {};
     char16_t conversion = specifier.back();
     std::u16string_view body = specifier.substr(1, specifier.size() - 2);
@@ -168,7 +167,8 @@ std::u16string Convert(std::u16string_view specifier, const FormatArg::Value& ar
     if (std::holds_alternative<const char16_t*>(arg)) return {}; // a text given for a number
     if (conversion == u'c') {
         int64_t unit = AsInteger(arg);
-        return std::u16string(1, size == u'h' ? static_cast<char16_t>(unit & 0xFF) : static_cast<char16_t>(unit));
+        return std::u16string(1, size == u'h' ? static_cast<char16_t>(unit & 0xFF)
+                                              : static_cast<char16_t>(unit));
     }
     char c = static_cast<char>(conversion);
     if (IsIn(u"eEfgG", conversion)) {
@@ -178,27 +178,33 @@ std::u16string Convert(std::u16string_view specifier, const FormatArg::Value& ar
     int64_t value = AsInteger(arg);
     bool isSigned = conversion == u'd' || conversion == u'i';
     if (size == u'L') {
-        if (isSigned) return Printed(CanonicalSpec(body, "ll", c), static_cast<long long>(value), false);
+        if (isSigned)
+            return Printed(CanonicalSpec(body, "ll", c), static_cast<long long>(value), false);
         return Printed(CanonicalSpec(body, "ll", c), static_cast<unsigned long long>(value), false);
     }
     if (size == u'h') // passed widened, sign-extended; printf narrows it back
-        return Printed(CanonicalSpec(body, "h", c), static_cast<int>(static_cast<int16_t>(value)), false);
-    if (isSigned) return Printed(CanonicalSpec(body, "", c), static_cast<int>(static_cast<int32_t>(value)), false);
-    return Printed(CanonicalSpec(body, "", c), static_cast<unsigned>(static_cast<uint32_t>(value)), false);
+        return Printed(CanonicalSpec(body, "h", c), static_cast<int>(static_cast<int16_t>(value)),
+                       false);
+    if (isSigned)
+        return Printed(CanonicalSpec(body, "", c), static_cast<int>(static_cast<int32_t>(value)),
+                       false);
+    return Printed(CanonicalSpec(body, "", c), static_cast<unsigned>(static_cast<uint32_t>(value)),
+                   false);
 }
 
 } // namespace
 
-void NrvStrW::FormatString(const char16_t* format, std::initializer_list<FormatArg> args)
-{
+void NrvStrW::FormatString(const char16_t* format, std::initializer_list<FormatArg> args) {
     if (!format || !format[0]) return;
     std::u16string_view view(format);
     std::vector<Token> tokens = Classify(view);
     size_t specifiers = 0;
-    for (const Token& t : tokens) specifiers += t.kind == Token::Specifier;
+    for (const Token& t : tokens)
+        specifiers += t.kind == Token::Specifier;
     if (specifiers != args.size()) {
-        ShowMessage({u"Error!\n\nThe number of format specifiers and that of the arguments do not match!",
-                     u"NrvStrW::FormatString", 0, 0, MsgIcon::Warning, kMbOk});
+        ShowMessage(
+            {u"Error!\n\nThe number of format specifiers and that of the arguments do not match!",
+             u"NrvStrW::FormatString", 0, 0, MsgIcon::Warning, kMbOk});
         return;
     }
     if (specifiers == 0) {
@@ -209,10 +215,17 @@ void NrvStrW::FormatString(const char16_t* format, std::initializer_list<FormatA
     const FormatArg* arg = args.begin();
     for (const Token& t : tokens) {
         switch (t.kind) {
-        case Token::Plain: built.append(view.substr(t.begin, t.end - t.begin)); break;
-        case Token::Percent: built += u'%'; break;
-        case Token::Specifier: built += Convert(view.substr(t.begin, t.end - t.begin), (arg++)->value()); break;
-        case Token::Invalid: break;
+        case Token::Plain:
+            built.append(view.substr(t.begin, t.end - t.begin));
+            break;
+        case Token::Percent:
+            built += u'%';
+            break;
+        case Token::Specifier:
+            built += Convert(view.substr(t.begin, t.end - t.begin), (arg++)->value());
+            break;
+        case Token::Invalid:
+            break;
         }
     }
     ReplaceText(built.data(), static_cast<int64_t>(built.size()));

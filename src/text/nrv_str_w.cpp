@@ -6,8 +6,7 @@
 
 namespace tvx {
 
-void NrvStrW::Set(const char16_t* text, int64_t length, int64_t capacity)
-{
+void NrvStrW::Set(const char16_t* text, int64_t length, int64_t capacity) {
     if (text && length <= 0) length = TextLength(text);
     if (length < 0) length = 0;
     if (capacity < length) capacity = length;
@@ -30,15 +29,18 @@ void NrvStrW::Set(const char16_t* text, int64_t length, int64_t capacity)
     SetLengthRaw(reserved ? capacity : 0);
 }
 
-bool NrvStrW::JoinPieces(std::initializer_list<Piece> pieces)
-{
-    auto lengthOf = [](const Piece& p) { return !p.text ? 0 : p.length > 0 ? p.length : TextLength(p.text); };
+bool NrvStrW::JoinPieces(std::initializer_list<Piece> pieces) {
+    auto lengthOf = [](const Piece& p) {
+        return !p.text ? 0 : p.length > 0 ? p.length : TextLength(p.text);
+    };
     int64_t total = 0;
-    for (const Piece& p : pieces) total += lengthOf(p);
+    for (const Piece& p : pieces)
+        total += lengthOf(p);
     // Pieces may point into our own buffer: build aside, then move in.
     std::u16string joined;
     joined.reserve(static_cast<size_t>(total));
-    for (const Piece& p : pieces) joined.append(p.text ? p.text : u"", static_cast<size_t>(lengthOf(p)));
+    for (const Piece& p : pieces)
+        joined.append(p.text ? p.text : u"", static_cast<size_t>(lengthOf(p)));
     SetBuffer(joined.data(), total);
     return true;
 }

@@ -15,22 +15,19 @@ namespace tvx {
 namespace {
 
 // Items are compared as terminated texts.
-std::u16string_view TextOf(const StrW* item)
-{
+std::u16string_view TextOf(const StrW* item) {
     if (!item) return {};
     std::u16string_view view = item->View();
     size_t nul = view.find(u'\0');
     return nul == std::u16string_view::npos ? view : view.substr(0, nul);
 }
 
-std::u16string_view KeyOf(const char16_t* text, int64_t length)
-{
+std::u16string_view KeyOf(const char16_t* text, int64_t length) {
     if (!text) return {};
     return {text, static_cast<size_t>(length > 0 ? length : TextLength(text))};
 }
 
-std::u16string Decimal(int64_t value)
-{
+std::u16string Decimal(int64_t value) {
     std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
 }
@@ -39,8 +36,7 @@ std::u16string Decimal(int64_t value)
 
 // ---- Segment ----
 
-Segment::Segment(NrvStringsW* owner, int32_t capacity) : owner_(owner)
-{
+Segment::Segment(NrvStringsW* owner, int32_t capacity) : owner_(owner) {
     ++owner_->liveBlocks_;
     slots_.reset(new (std::nothrow) StrW*[static_cast<size_t>(capacity)]());
     if (slots_) {
@@ -50,15 +46,14 @@ Segment::Segment(NrvStringsW* owner, int32_t capacity) : owner_(owner)
     ShowMessage({u"Memory allocation failur!", u"Segment::Segment", 0, 0, MsgIcon::Error, kMbOk});
 }
 
-Segment::~Segment()
-{
-    for (int32_t i = 0; i < count_; ++i) delete slots_[i];
+Segment::~Segment() {
+    for (int32_t i = 0; i < count_; ++i)
+        delete slots_[i];
     owner_->count_ -= count_;
     --owner_->liveBlocks_;
 }
 
-bool Segment::Grow()
-{
+bool Segment::Grow() {
     int32_t grown = std::min(capacity_ + kGrowBy, kMaxSlots);
     if (grown <= capacity_) return false;
     std::unique_ptr<StrW*[]> slots(new (std::nothrow) StrW*[static_cast<size_t>(grown)]());
@@ -69,15 +64,13 @@ bool Segment::Grow()
     return true;
 }
 
-void Segment::Put(int32_t slot, StrW* item)
-{
+void Segment::Put(int32_t slot, StrW* item) {
     std::copy_backward(slots_.get() + slot, slots_.get() + count_, slots_.get() + count_ + 1);
     slots_[slot] = item;
     ++count_;
 }
 
-StrW* Segment::Take(int32_t slot)
-{
+StrW* Segment::Take(int32_t slot) {
     StrW* item = slots_[slot];
     std::copy(slots_.get() + slot + 1, slots_.get() + count_, slots_.get() + slot);
     slots_[--count_] = nullptr;
@@ -86,10 +79,11 @@ StrW* Segment::Take(int32_t slot)
 
 // ---- NrvStringsW: layout ----
 
-NrvStringsW::~NrvStringsW() { Clear(); }
+NrvStringsW::~NrvStringsW() {
+    Clear();
+}
 
-int NrvStringsW::Compare(std::u16string_view a, const StrW* b) const
-{
+int NrvStringsW::Compare(std::u16string_view a, const StrW* b) const {
     int r = platform::LocaleCompare(a, TextOf(b), caseSensitive_);
     if (r == 0) return 2;
     bool before = r < 0;
@@ -97,8 +91,7 @@ int NrvStringsW::Compare(std::u16string_view a, const StrW* b) const
     return before ? 1 : 3;
 }
 
-bool NrvStringsW::Locate(int64_t index, bool forInsertion) const
-{
+bool NrvStringsW::Locate(int64_t index, bool forInsertion) const {
     Segment* last = LastSegment();
     if (!head_) return false;
     if (index >= count_ || index < 0) {
@@ -127,8 +120,7 @@ bool NrvStringsW::Locate(int64_t index, bool forInsertion) const
     return true;
 }
 
-Segment* NrvStringsW::RoomAfter(Segment* segment)
-{
+Segment* NrvStringsW::RoomAfter(Segment* segment) {
     Segment* next = segment->next_;
     if (next && !next->IsFull()) return next;
     if (next && next->capacity_ < Segment::kMaxSlots) return next->Grow() ? next : nullptr;
@@ -146,8 +138,7 @@ Segment* NrvStringsW::RoomAfter(Segment* segment)
     return fresh;
 }
 
-bool NrvStringsW::PutIntoSegment(Segment* segment, int32_t slot, StrW* item)
-{
+bool NrvStringsW::PutIntoSegment(Segment* segment, int32_t slot, StrW* item) {
     if (slot < 0 || slot > segment->count_) return false;
     if (segment->IsFull()) {
         if (segment->capacity_ < Segment::kMaxSlots) {
@@ -167,8 +158,7 @@ bool NrvStringsW::PutIntoSegment(Segment* segment, int32_t slot, StrW* item)
     return true;
 }
 
-int64_t NrvStringsW::InsertAtCursor(StrW* item)
-{
+int64_t NrvStringsW::InsertAtCursor(StrW* item) {
     if (!cursorSegment_) return -1;
     int64_t position = cursorPos_;
     if (!PutIntoSegment(cursorSegment_, static_cast<int32_t>(cursorSlot_), item)) return -1;
@@ -176,57 +166,49 @@ int64_t NrvStringsW::InsertAtCursor(StrW* item)
     return position;
 }
 
-void NrvStringsW::Unlink(Segment* segment)
-{
+void NrvStringsW::Unlink(Segment* segment) {
     if (segment->previous_) segment->previous_->next_ = segment->next_;
     if (segment->next_) segment->next_->previous_ = segment->previous_;
     if (tail_ == segment) tail_ = segment->previous_ == head_ ? nullptr : segment->previous_;
     segment->previous_ = segment->next_ = nullptr;
 }
 
-void NrvStringsW::ForgetItem(const StrW* item)
-{
+void NrvStringsW::ForgetItem(const StrW* item) {
     if (item == lastFoundItem_) lastFoundItem_ = nullptr;
 }
 
 // ---- Access ----
 
-StrW* NrvStringsW::GetItem(int64_t index) const
-{
+StrW* NrvStringsW::GetItem(int64_t index) const {
     if (!Locate(index, false)) return nullptr;
     return cursorSegment_->Item(static_cast<int32_t>(cursorSlot_));
 }
 
-const char16_t* NrvStringsW::GetText(int64_t index) const
-{
+const char16_t* NrvStringsW::GetText(int64_t index) const {
     StrW* item = GetItem(index);
     return item ? item->Text() : u"";
 }
 
-void* NrvStringsW::GetTag(int64_t index) const
-{
+void* NrvStringsW::GetTag(int64_t index) const {
     StrW* item = GetItem(index);
     return item ? item->Tag() : nullptr;
 }
 
-bool NrvStringsW::SetTag(int64_t index, void* tag)
-{
+bool NrvStringsW::SetTag(int64_t index, void* tag) {
     StrW* item = GetItem(index);
     if (!item) return false;
     item->SetTag(tag);
     return true;
 }
 
-bool NrvStringsW::SetItem(int64_t index, StrW* item)
-{
+bool NrvStringsW::SetItem(int64_t index, StrW* item) {
     if (!item || !GetItem(index)) return false;
     ForgetItem(cursorSegment_->slots_[cursorSlot_]);
     cursorSegment_->slots_[cursorSlot_] = item;
     return true;
 }
 
-StrW* NrvStringsW::Next() const
-{
+StrW* NrvStringsW::Next() const {
     Segment* segment = cursorSegment_;
     if (!segment) return nullptr;
     int64_t slot = cursorSlot_ + 1;
@@ -243,8 +225,7 @@ StrW* NrvStringsW::Next() const
 
 // ---- Insertion ----
 
-int64_t NrvStringsW::InsertAt(int64_t index, StrW* item)
-{
+int64_t NrvStringsW::InsertAt(int64_t index, StrW* item) {
     if (!item) return -1;
     if (!head_) {
         head_ = new (std::nothrow) Segment(this);
@@ -262,16 +243,14 @@ int64_t NrvStringsW::InsertAt(int64_t index, StrW* item)
     return InsertAtCursor(item);
 }
 
-int64_t NrvStringsW::InsertSorted(StrW* item)
-{
+int64_t NrvStringsW::InsertSorted(StrW* item) {
     int64_t place = FindSortedPlace(TextOf(item), false, nullptr);
     if (unique_ && found_) return -1;
     if (!Locate(place, true)) return -1;
     return InsertAtCursor(item);
 }
 
-int64_t NrvStringsW::AddCreated(void* tag, const char16_t* text, int64_t length, bool prepend)
-{
+int64_t NrvStringsW::AddCreated(void* tag, const char16_t* text, int64_t length, bool prepend) {
     auto* item = new (std::nothrow) NrvStrW(text, length);
     if (!item) return -1;
     item->SetTag(tag);
@@ -280,8 +259,7 @@ int64_t NrvStringsW::AddCreated(void* tag, const char16_t* text, int64_t length,
     return at;
 }
 
-int64_t NrvStringsW::InsertAt(int64_t index, const char16_t* text, int64_t length)
-{
+int64_t NrvStringsW::InsertAt(int64_t index, const char16_t* text, int64_t length) {
     auto* item = new (std::nothrow) NrvStrW(text, length);
     if (!item) return -1;
     int64_t at = InsertAt(index, item);
@@ -289,29 +267,34 @@ int64_t NrvStringsW::InsertAt(int64_t index, const char16_t* text, int64_t lengt
     return at;
 }
 
-int64_t NrvStringsW::Append(StrW* item) { return InsertAt(count_, item); }
+int64_t NrvStringsW::Append(StrW* item) {
+    return InsertAt(count_, item);
+}
 
-int64_t NrvStringsW::Append(void* tag, StrW* item)
-{
+int64_t NrvStringsW::Append(void* tag, StrW* item) {
     if (item) item->SetTag(tag);
     return Append(item);
 }
 
-int64_t NrvStringsW::Prepend(const char16_t* text, int64_t length) { return AddCreated(nullptr, text, length, true); }
+int64_t NrvStringsW::Prepend(const char16_t* text, int64_t length) {
+    return AddCreated(nullptr, text, length, true);
+}
 
-int64_t NrvStringsW::Add(StrW* item) { return Append(item); } // a sorted list puts it in its place
+int64_t NrvStringsW::Add(StrW* item) {
+    return Append(item);
+} // a sorted list puts it in its place
 
-int64_t NrvStringsW::Add(const char16_t* text, int64_t length) { return AddCreated(nullptr, text, length, false); }
+int64_t NrvStringsW::Add(const char16_t* text, int64_t length) {
+    return AddCreated(nullptr, text, length, false);
+}
 
-int64_t NrvStringsW::Add(void* tag, const char16_t* text, int64_t length)
-{
+int64_t NrvStringsW::Add(void* tag, const char16_t* text, int64_t length) {
     return AddCreated(tag, text, length, false);
 }
 
 // ---- Removal ----
 
-bool NrvStringsW::Delete(int64_t index, bool destroy)
-{
+bool NrvStringsW::Delete(int64_t index, bool destroy) {
     if (!Locate(index, false)) return false;
     Segment* segment = cursorSegment_;
     int64_t slot = cursorSlot_;
@@ -335,20 +318,17 @@ bool NrvStringsW::Delete(int64_t index, bool destroy)
     return true;
 }
 
-bool NrvStringsW::Remove(const char16_t* text, int64_t length)
-{
+bool NrvStringsW::Remove(const char16_t* text, int64_t length) {
     int64_t at = Find(text, length);
     return at >= 0 && Delete(at, true);
 }
 
-bool NrvStringsW::Remove(const StrW& key)
-{
+bool NrvStringsW::Remove(const StrW& key) {
     std::u16string_view text = TextOf(&key);
     return Remove(text.data(), static_cast<int64_t>(text.size()));
 }
 
-void NrvStringsW::Clear()
-{
+void NrvStringsW::Clear() {
     for (Segment* segment = head_; segment;) {
         Segment* next = segment->next_;
         delete segment;
@@ -359,7 +339,8 @@ void NrvStringsW::Clear()
     lastFoundPos_ = -1;
     found_ = false;
     if (liveBlocks_ != 0) {
-        ShowMessage({u"Fatal !!!\n\nThe segmented items have not been deleted completely!\n\nPlease check if a "
+        ShowMessage({u"Fatal !!!\n\nThe segmented items have not been deleted "
+                     u"completely!\n\nPlease check if a "
                      u"NrvStringsW instance has been allocated twice or more in memory.",
                      u"NrvStringsW::Clear", 0, 0, MsgIcon::Error, kMbOk});
     }
@@ -367,8 +348,7 @@ void NrvStringsW::Clear()
 
 // ---- Searching ----
 
-int64_t NrvStringsW::FindSortedPlace(std::u16string_view key, bool exact, StrW** lastCompared)
-{
+int64_t NrvStringsW::FindSortedPlace(std::u16string_view key, bool exact, StrW** lastCompared) {
     found_ = false;
     lastFoundPos_ = -1;
     int64_t low = 0;
@@ -409,14 +389,14 @@ int64_t NrvStringsW::FindSortedPlace(std::u16string_view key, bool exact, StrW**
     return place;
 }
 
-StrW* NrvStringsW::FindSortedPosW(const StrW& key, bool exact)
-{
+StrW* NrvStringsW::FindSortedPosW(const StrW& key, bool exact) {
     found_ = false;
     lastFoundPos_ = -1;
     if (count_ == 0) return nullptr;
     if (!sorted_) {
-        int answer = ShowMessage({u"The list is not yet sorted!\n\nSort it and proceed?",
-                                  u"NrvStringsW::FindSortedPosW", 0, 0, MsgIcon::Question, kMbYesNo});
+        int answer =
+            ShowMessage({u"The list is not yet sorted!\n\nSort it and proceed?",
+                         u"NrvStringsW::FindSortedPosW", 0, 0, MsgIcon::Question, kMbYesNo});
         if (answer != kIdYes) return nullptr;
         Sort();
     }
@@ -427,8 +407,7 @@ StrW* NrvStringsW::FindSortedPosW(const StrW& key, bool exact)
     return compared;
 }
 
-int64_t NrvStringsW::FindLinear(std::u16string_view key)
-{
+int64_t NrvStringsW::FindLinear(std::u16string_view key) {
     int64_t index = 0;
     for (Segment* s = head_; s; s = s->next_) {
         for (int32_t slot = 0; slot < s->count_; ++slot, ++index) {
@@ -441,8 +420,7 @@ int64_t NrvStringsW::FindLinear(std::u16string_view key)
     return -1;
 }
 
-int64_t NrvStringsW::Find(const char16_t* text, int64_t length)
-{
+int64_t NrvStringsW::Find(const char16_t* text, int64_t length) {
     std::u16string_view key = KeyOf(text, length);
     lastFoundItem_ = nullptr;
     if (count_ == 0) return -1;
@@ -453,8 +431,7 @@ int64_t NrvStringsW::Find(const char16_t* text, int64_t length)
     return at;
 }
 
-void* NrvStringsW::FindTag(const char16_t* text, int64_t length)
-{
+void* NrvStringsW::FindTag(const char16_t* text, int64_t length) {
     return Find(text, length) >= 0 && lastFoundItem_ ? lastFoundItem_->Tag() : nullptr;
 }
 
@@ -465,15 +442,16 @@ namespace {
 // Quicksort on the middle item's text; not stable. The smaller side is sorted by
 // recursion and the larger one by the loop, so the depth stays logarithmic.
 template <typename Compare>
-void QuickSort(std::vector<StrW*>& items, int64_t left, int64_t right, const Compare& compare)
-{
+void QuickSort(std::vector<StrW*>& items, int64_t left, int64_t right, const Compare& compare) {
     while (left < right) {
         const StrW* pivot = items[static_cast<size_t>((left + right) / 2)];
         int64_t i = left;
         int64_t j = right;
         do {
-            while (i < right && compare(items[static_cast<size_t>(i)], pivot) == 1) ++i;
-            while (j > left && compare(items[static_cast<size_t>(j)], pivot) == 3) --j;
+            while (i < right && compare(items[static_cast<size_t>(i)], pivot) == 1)
+                ++i;
+            while (j > left && compare(items[static_cast<size_t>(j)], pivot) == 3)
+                --j;
             if (i <= j) {
                 std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
                 ++i;
@@ -492,12 +470,12 @@ void QuickSort(std::vector<StrW*>& items, int64_t left, int64_t right, const Com
 
 } // namespace
 
-void NrvStringsW::Sort()
-{
+void NrvStringsW::Sort() {
     if (count_ < 2) return;
     std::vector<StrW*> items;
     items.reserve(static_cast<size_t>(count_));
-    for (Segment* s = head_; s; s = s->next_) items.insert(items.end(), s->slots_.get(), s->slots_.get() + s->count_);
+    for (Segment* s = head_; s; s = s->next_)
+        items.insert(items.end(), s->slots_.get(), s->slots_.get() + s->count_);
     QuickSort(items, 0, static_cast<int64_t>(items.size()) - 1,
               [this](const StrW* a, const StrW* b) { return Compare(TextOf(a), b); });
     auto next = items.begin();
@@ -508,15 +486,13 @@ void NrvStringsW::Sort()
     cursorSegment_ = nullptr;
 }
 
-void NrvStringsW::SetSorted(bool sorted, bool sortNow)
-{
+void NrvStringsW::SetSorted(bool sorted, bool sortNow) {
     if (sorted == sorted_) return;
     sorted_ = sorted;
     if (sortNow) Sort();
 }
 
-bool NrvStringsW::Swap(int64_t index1, int64_t index2)
-{
+bool NrvStringsW::Swap(int64_t index1, int64_t index2) {
     if (!Locate(index1, false)) return false;
     StrW** first = &cursorSegment_->slots_[cursorSlot_];
     if (!Locate(index2, false)) return false;
@@ -526,15 +502,15 @@ bool NrvStringsW::Swap(int64_t index1, int64_t index2)
 
 // ---- Whole text ----
 
-const char16_t* NrvStringsW::JoinText(int64_t* outCount, bool lineFeedOnly)
-{
+const char16_t* NrvStringsW::JoinText(int64_t* outCount, bool lineFeedOnly) {
     FreeJoinedText();
     if (outCount) *outCount = 0;
     if (count_ == 0) return nullptr;
     int64_t breakUnits = lineFeedOnly ? 1 : 2;
     int64_t total = 0;
     for (Segment* s = head_; s; s = s->next_)
-        for (int32_t i = 0; i < s->count_; ++i) total += static_cast<int64_t>(TextOf(s->slots_[i]).size()) + breakUnits;
+        for (int32_t i = 0; i < s->count_; ++i)
+            total += static_cast<int64_t>(TextOf(s->slots_[i]).size()) + breakUnits;
     joinedText_.reset(new (std::nothrow) char16_t[static_cast<size_t>(total) + 2]);
     if (!joinedText_) return nullptr;
     char16_t* out = joinedText_.get();
@@ -551,8 +527,7 @@ const char16_t* NrvStringsW::JoinText(int64_t* outCount, bool lineFeedOnly)
     return joinedText_.get();
 }
 
-void* const* NrvStringsW::GetTags(int64_t* outCount)
-{
+void* const* NrvStringsW::GetTags(int64_t* outCount) {
     tags_.reset();
     if (outCount) *outCount = 0;
     if (count_ == 0) return nullptr;
@@ -560,31 +535,35 @@ void* const* NrvStringsW::GetTags(int64_t* outCount)
     if (!tags_) return nullptr;
     void** out = tags_.get();
     for (Segment* s = head_; s; s = s->next_)
-        for (int32_t i = 0; i < s->count_; ++i) *out++ = s->slots_[i]->Tag();
+        for (int32_t i = 0; i < s->count_; ++i)
+            *out++ = s->slots_[i]->Tag();
     if (outCount) *outCount = count_;
     return tags_.get();
 }
 
-void NrvStringsW::SetText(const char16_t* text, bool skipEmpty, std::span<void* const> tags)
-{
+void NrvStringsW::SetText(const char16_t* text, bool skipEmpty, std::span<void* const> tags) {
     Clear();
     if (!text) return;
     size_t tagIndex = 0;
     const char16_t* p = text;
     while (*p) {
         const char16_t* start = p;
-        while (*p && *p != u'\n') ++p;
+        while (*p && *p != u'\n')
+            ++p;
         const char16_t* end = p;
-        while (end > start && (end[-1] == u'\r' || end[-1] == u'\n')) --end;
+        while (end > start && (end[-1] == u'\r' || end[-1] == u'\n'))
+            --end;
         if (*p == u'\n') {
             // LF, then any CRs and one LF after them, make one break.
             ++p;
-            while (*p == u'\r') ++p;
+            while (*p == u'\r')
+                ++p;
             if (*p == u'\n') ++p;
         }
         if (skipEmpty && end == start) continue;
         // Length 0 would mean "up to the terminator": an empty line is made empty.
-        auto* item = end == start ? new (std::nothrow) NrvStrW() : new (std::nothrow) NrvStrW(start, end - start);
+        auto* item = end == start ? new (std::nothrow) NrvStrW()
+                                  : new (std::nothrow) NrvStrW(start, end - start);
         if (!item) continue;
         item->SetTag(tagIndex < tags.size() ? tags[tagIndex] : nullptr);
         ++tagIndex;

@@ -10,16 +10,15 @@
 
 namespace tvx {
 
-int64_t TextLength(const char16_t* text)
-{
+int64_t TextLength(const char16_t* text) {
     if (!text) return 0;
     int64_t n = 0;
-    while (text[n]) ++n;
+    while (text[n])
+        ++n;
     return n;
 }
 
-bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength)
-{
+bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength) {
     if (!hasBuffer || wanted <= 0) return true;
     if (wanted > currentLength) return true;
     return wanted < currentLength && wanted > kBufferReuseLimit && currentLength / wanted > 4;
@@ -28,24 +27,23 @@ bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength)
 namespace {
 
 // A buffer for `length` units plus the two NUL units, all zero.
-char16_t* AllocateUnits(int64_t length)
-{
+char16_t* AllocateUnits(int64_t length) {
     if (length < 0) length = 0;
     return new (std::nothrow) char16_t[static_cast<size_t>(length) + 2]();
 }
 
-void CopyUnits(char16_t* to, const char16_t* from, int64_t count)
-{
+void CopyUnits(char16_t* to, const char16_t* from, int64_t count) {
     if (count > 0) std::memmove(to, from, static_cast<size_t>(count) * sizeof(char16_t));
 }
 
 } // namespace
 
-StrW::StrW(uint32_t codePage) : codePage_(codePage) { SetEmpty(); }
+StrW::StrW(uint32_t codePage) : codePage_(codePage) {
+    SetEmpty();
+}
 
 StrW::StrW(const char16_t* text, int64_t length, uint32_t codePage, void* tag)
-    : tag_(tag), codePage_(codePage)
-{
+    : tag_(tag), codePage_(codePage) {
     if (!text || (length <= 0 && !text[0])) {
         SetEmpty();
         return;
@@ -53,27 +51,25 @@ StrW::StrW(const char16_t* text, int64_t length, uint32_t codePage, void* tag)
     ReplaceText(text, length > 0 ? length : TextLength(text));
 }
 
-StrW::StrW(std::u16string_view text)
-{
-    if (text.empty()) SetEmpty();
-    else ReplaceText(text.data(), static_cast<int64_t>(text.size()));
+StrW::StrW(std::u16string_view text) {
+    if (text.empty())
+        SetEmpty();
+    else
+        ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
-StrW::StrW(const StrW& other) : tag_(other.tag_), codePage_(other.codePage_)
-{
+StrW::StrW(const StrW& other) : tag_(other.tag_), codePage_(other.codePage_) {
     ReplaceText(other.Text(), other.length_);
 }
 
 StrW::StrW(StrW&& other) noexcept
     : text_(other.text_), tag_(other.tag_), length_(other.length_), codePage_(other.codePage_),
-      capacity_(other.capacity_)
-{
+      capacity_(other.capacity_) {
     other.text_ = nullptr;
     other.SetEmpty();
 }
 
-StrW& StrW::operator=(const StrW& other)
-{
+StrW& StrW::operator=(const StrW& other) {
     if (this != &other) {
         Assign(other);
         tag_ = other.tag_;
@@ -81,8 +77,7 @@ StrW& StrW::operator=(const StrW& other)
     return *this;
 }
 
-StrW& StrW::operator=(StrW&& other) noexcept
-{
+StrW& StrW::operator=(StrW&& other) noexcept {
     if (this != &other) {
         FreeBuffer();
         text_ = other.text_;
@@ -96,30 +91,28 @@ StrW& StrW::operator=(StrW&& other) noexcept
     return *this;
 }
 
-StrW::~StrW() { FreeBuffer(); }
+StrW::~StrW() {
+    FreeBuffer();
+}
 
-void StrW::TakeBuffer(char16_t* buffer, int64_t capacity)
-{
+void StrW::TakeBuffer(char16_t* buffer, int64_t capacity) {
     if (buffer != text_) delete[] text_;
     text_ = buffer;
     capacity_ = buffer ? capacity : 0;
 }
 
-void StrW::FreeBuffer()
-{
+void StrW::FreeBuffer() {
     TakeBuffer(nullptr, 0);
     length_ = 0;
 }
 
-void StrW::SetEmpty()
-{
+void StrW::SetEmpty() {
     // A failed allocation leaves no buffer, which reads as the empty text.
     TakeBuffer(AllocateUnits(0), 2);
     length_ = 0;
 }
 
-void StrW::Adopt(char16_t* buffer, int64_t length)
-{
+void StrW::Adopt(char16_t* buffer, int64_t length) {
     if (!buffer) {
         SetEmpty();
         return;
@@ -128,8 +121,7 @@ void StrW::Adopt(char16_t* buffer, int64_t length)
     length_ = length;
 }
 
-void StrW::ReplaceText(const char16_t* text, int64_t length)
-{
+void StrW::ReplaceText(const char16_t* text, int64_t length) {
     if (!text || length <= 0) {
         SetEmpty();
         return;
@@ -143,23 +135,20 @@ void StrW::ReplaceText(const char16_t* text, int64_t length)
     Adopt(buffer, length);
 }
 
-bool StrW::PointsIntoBuffer(const char16_t* p) const
-{
+bool StrW::PointsIntoBuffer(const char16_t* p) const {
     // std::less gives a total order even for pointers into different arrays.
     std::less<const char16_t*> before;
     return text_ && p && !before(p, text_) && before(p, text_ + capacity_);
 }
 
-char16_t* StrW::Duplicate() const
-{
+char16_t* StrW::Duplicate() const {
     if (length_ == 0) return nullptr;
     char16_t* copy = AllocateUnits(length_);
     if (copy) CopyUnits(copy, Text(), length_);
     return copy;
 }
 
-void StrW::Assign(const char16_t* text)
-{
+void StrW::Assign(const char16_t* text) {
     if (text && text == text_) return;
     if (!text || !text[0]) {
         SetEmpty();
@@ -169,15 +158,13 @@ void StrW::Assign(const char16_t* text)
     ReplaceText(text, TextLength(text));
 }
 
-void StrW::Assign(const StrW& other)
-{
+void StrW::Assign(const StrW& other) {
     if (this == &other) return;
     codePage_ = other.codePage_;
     ReplaceText(other.Text(), other.length_);
 }
 
-void StrW::Assign(std::u16string_view text)
-{
+void StrW::Assign(std::u16string_view text) {
     if (text.empty()) {
         SetEmpty();
         codePage_ = 0;
@@ -186,8 +173,7 @@ void StrW::Assign(std::u16string_view text)
     ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
-bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
-{
+bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount) {
     FreeBuffer();
     if (!bytes || byteCount == 0 || (byteCount < 0 && !bytes[0])) {
         SetEmpty();
@@ -195,15 +181,15 @@ bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
         return true;
     }
     if (byteCount < 0) byteCount = static_cast<int64_t>(std::strlen(bytes));
-    auto units = platform::DecodeCodePage(std::string_view(bytes, static_cast<size_t>(byteCount)), codePage);
+    auto units =
+        platform::DecodeCodePage(std::string_view(bytes, static_cast<size_t>(byteCount)), codePage);
     if (!units || units->empty()) return false; // no buffer: reads as empty
     ReplaceText(units->data(), static_cast<int64_t>(units->size()));
     codePage_ = codePage;
     return true;
 }
 
-bool StrW::Reserve(int64_t wanted)
-{
+bool StrW::Reserve(int64_t wanted) {
     if (!NeedsNewBuffer(text_ != nullptr, wanted, length_) && wanted + 2 <= capacity_) return true;
     char16_t* buffer = AllocateUnits(wanted);
     if (!buffer) {
@@ -215,8 +201,7 @@ bool StrW::Reserve(int64_t wanted)
     return true;
 }
 
-void StrW::SetBuffer(const char16_t* text, int64_t length)
-{
+void StrW::SetBuffer(const char16_t* text, int64_t length) {
     if (length <= 0) {
         SetEmpty();
         return;
@@ -233,8 +218,7 @@ void StrW::SetBuffer(const char16_t* text, int64_t length)
     length_ = length;
 }
 
-void StrW::Resize(int64_t newLength, bool keepText)
-{
+void StrW::Resize(int64_t newLength, bool keepText) {
     if (newLength < 0 || newLength == length_) return;
     if (newLength < length_) {
         text_[newLength] = text_[newLength + 1] = 0;
@@ -251,8 +235,7 @@ void StrW::Resize(int64_t newLength, bool keepText)
     length_ = newLength;
 }
 
-bool StrW::SetPieces(std::initializer_list<Piece> pieces)
-{
+bool StrW::SetPieces(std::initializer_list<Piece> pieces) {
     if (pieces.size() == 0) return false;
     if (pieces.size() > 1) return JoinPieces(pieces);
     const Piece& piece = *pieces.begin();
@@ -261,12 +244,15 @@ bool StrW::SetPieces(std::initializer_list<Piece> pieces)
     return true;
 }
 
-bool StrW::JoinPieces(std::initializer_list<Piece>) { return false; }
+bool StrW::JoinPieces(std::initializer_list<Piece>) {
+    return false;
+}
 
-void StrW::Append(const StrW& other) { Append(other.length_ ? other.Text() : nullptr); }
+void StrW::Append(const StrW& other) {
+    Append(other.length_ ? other.Text() : nullptr);
+}
 
-void StrW::Append(const char16_t* text)
-{
+void StrW::Append(const char16_t* text) {
     int64_t added = TextLength(text);
     if (added == 0) return;
     char16_t* buffer = AllocateUnits(length_ + added);
@@ -277,8 +263,7 @@ void StrW::Append(const char16_t* text)
     Adopt(buffer, total);
 }
 
-void StrW::AppendChar(char16_t ch)
-{
+void StrW::AppendChar(char16_t ch) {
     if (!text_) SetEmpty();
     if (!text_) return;
     // In place while the spare unit is free: the character and one terminator.
@@ -295,23 +280,20 @@ void StrW::AppendChar(char16_t ch)
     Adopt(buffer, length_ + 1);
 }
 
-bool StrW::AppendSeparator(bool forward)
-{
+bool StrW::AppendSeparator(bool forward) {
     char16_t separator = forward ? u'/' : u'\\';
     if (length_ > 0 && text_[length_ - 1] == separator) return false;
     AppendChar(separator);
     return true;
 }
 
-bool StrW::RemoveLast(char16_t ch)
-{
+bool StrW::RemoveLast(char16_t ch) {
     if (length_ == 0 || text_[length_ - 1] != ch) return false;
     text_[--length_] = 0;
     return true;
 }
 
-bool StrW::TruncateAt(char16_t ch, bool first)
-{
+bool StrW::TruncateAt(char16_t ch, bool first) {
     if (ch == 0 || length_ == 0) return false;
     std::u16string_view view = View();
     size_t at = first ? view.find(ch) : view.rfind(ch);
@@ -321,8 +303,7 @@ bool StrW::TruncateAt(char16_t ch, bool first)
     return true;
 }
 
-void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld)
-{
+void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld) {
     if (!holder || *holder == text_) return;
     char16_t* old = text_;
     text_ = *holder;
@@ -335,7 +316,7 @@ void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld)
         capacity_ = length_ + 1;
     }
     if (freeOld) {
-        delete[] *holder;
+        delete[] * holder;
         *holder = nullptr;
     }
 }

@@ -10,8 +10,7 @@ namespace tvx::test {
 class RecordingSink : public MessageSink {
 public:
     explicit RecordingSink(int answer = kIdOk) : answer_(answer), scope_(this) {}
-    int Show(const Message& message) override
-    {
+    int Show(const Message& message) override {
         messages.push_back(message);
         return answer_;
     }

@@ -11,16 +11,14 @@ using tvx::NrvStrW;
 using tvx::StrW;
 using tvx::test::RecordingSink;
 
-TEST(StrW, EmptyStringOwnsTerminatedBuffer)
-{
+TEST(StrW, EmptyStringOwnsTerminatedBuffer) {
     StrW s;
     EXPECT_EQ(s.Length(), 0);
     EXPECT_TRUE(s.HasBuffer());
     EXPECT_EQ(s.Text()[0], u'\0');
 }
 
-TEST(StrW, ConstructionCopiesUpToLengthOrTerminator)
-{
+TEST(StrW, ConstructionCopiesUpToLengthOrTerminator) {
     EXPECT_EQ(StrW(u"abcdef", 3).View(), u"abc");
     EXPECT_EQ(StrW(u"abcdef", 0).View(), u"abcdef");
     EXPECT_EQ(StrW(u"abcdef", -4).View(), u"abcdef");
@@ -29,8 +27,7 @@ TEST(StrW, ConstructionCopiesUpToLengthOrTerminator)
     EXPECT_EQ(cut.Text()[3], u'\0');
 }
 
-TEST(StrW, AssignEmptyResetsCodePageNonEmptyKeepsIt)
-{
+TEST(StrW, AssignEmptyResetsCodePageNonEmptyKeepsIt) {
     StrW s(932);
     s.Assign(u"abc");
     EXPECT_EQ(s.CodePage(), 932u);
@@ -42,8 +39,7 @@ TEST(StrW, AssignEmptyResetsCodePageNonEmptyKeepsIt)
     EXPECT_EQ(t.Length(), 0);
 }
 
-TEST(StrW, AssignOwnBufferLeavesTextUnchanged)
-{
+TEST(StrW, AssignOwnBufferLeavesTextUnchanged) {
     StrW s(u"photo.jpg");
     const char16_t* before = s.Text();
     s.Assign(s.Text());
@@ -53,8 +49,7 @@ TEST(StrW, AssignOwnBufferLeavesTextUnchanged)
     EXPECT_EQ(s.View(), u"jpg");
 }
 
-TEST(StrW, AssignOtherKeepsEmbeddedNulsAndCodePage)
-{
+TEST(StrW, AssignOtherKeepsEmbeddedNulsAndCodePage) {
     StrW other(u"a\0b", 3, 949);
     StrW s;
     s.Assign(other);
@@ -63,8 +58,7 @@ TEST(StrW, AssignOtherKeepsEmbeddedNulsAndCodePage)
     EXPECT_EQ(s.CodePage(), 949u);
 }
 
-TEST(StrW, BufferReuseRule)
-{
+TEST(StrW, BufferReuseRule) {
     struct Case {
         const char* name;
         int64_t oldLength;
@@ -93,8 +87,7 @@ TEST(StrW, BufferReuseRule)
     }
 }
 
-TEST(StrW, SetBufferWithNullTextSetsLengthOnly)
-{
+TEST(StrW, SetBufferWithNullTextSetsLengthOnly) {
     StrW s(u"abcdef");
     s.SetBuffer(nullptr, 3);
     EXPECT_EQ(s.Length(), 3);
@@ -103,8 +96,7 @@ TEST(StrW, SetBufferWithNullTextSetsLengthOnly)
     EXPECT_EQ(s.Length(), 0);
 }
 
-TEST(StrW, SetBufferFromOwnTextSurvivesReallocation)
-{
+TEST(StrW, SetBufferFromOwnTextSurvivesReallocation) {
     StrW s(std::u16string(6000, u'a'));
     s.SetBuffer(s.Text() + 10, 1000); // 6000/1000 > 4 but 1000 <= 1024: kept
     EXPECT_EQ(s.Length(), 1000);
@@ -113,8 +105,7 @@ TEST(StrW, SetBufferFromOwnTextSurvivesReallocation)
     EXPECT_EQ(t.View(), std::u16string(1100, u'b'));
 }
 
-TEST(StrW, AppendCharUsesSpareUnitThenGrows)
-{
+TEST(StrW, AppendCharUsesSpareUnitThenGrows) {
     StrW s(u"C:");
     const char16_t* before = s.Text();
     s.AppendChar(u'\\');
@@ -125,8 +116,7 @@ TEST(StrW, AppendCharUsesSpareUnitThenGrows)
     EXPECT_EQ(s.Text()[4], u'\0');
 }
 
-TEST(StrW, ReuseAfterSpareUnitWasUsedStaysInsideBuffer)
-{
+TEST(StrW, ReuseAfterSpareUnitWasUsedStaysInsideBuffer) {
     // After an in-place append the buffer holds length + 1 units; a same-length
     // SetBuffer must not write its second NUL past it (the sanitizer build checks).
     StrW s(u"abc");
@@ -137,14 +127,14 @@ TEST(StrW, ReuseAfterSpareUnitWasUsedStaysInsideBuffer)
     EXPECT_EQ(s.View(), u"wxyz!");
 }
 
-TEST(StrW, SeparatorsAndCuts)
-{
+TEST(StrW, SeparatorsAndCuts) {
     struct Case {
         const char* name;
         std::u16string_view text;
         std::u16string_view expected;
         bool result;
-        int op; // 0 AppendSeparator(\), 1 AppendSeparator(/), 2 RemoveLast(\), 3 TruncateAt(\, last), 4 TruncateAt(\, first)
+        int op; // 0 AppendSeparator(\), 1 AppendSeparator(/), 2 RemoveLast(\), 3 TruncateAt(\,
+                // last), 4 TruncateAt(\, first)
     };
     const Case cases[] = {
         {"backslash appended", u"C:\\a", u"C:\\a\\", true, 0},
@@ -173,8 +163,7 @@ TEST(StrW, SeparatorsAndCuts)
     EXPECT_FALSE(s.TruncateAt(u'\0', true));
 }
 
-TEST(StrW, SetPiecesRefusalsKeepText)
-{
+TEST(StrW, SetPiecesRefusalsKeepText) {
     StrW plain(u"keep");
     EXPECT_FALSE(plain.SetPieces({}));
     EXPECT_FALSE(plain.SetPieces({{0, u"a"}, {0, u"b"}})); // only NrvStrW joins pieces
@@ -183,8 +172,7 @@ TEST(StrW, SetPiecesRefusalsKeepText)
     EXPECT_EQ(plain.View(), u"xy");
 }
 
-TEST(NrvStrW, SetPiecesJoinsLengthsNullsAndOwnText)
-{
+TEST(NrvStrW, SetPiecesJoinsLengthsNullsAndOwnText) {
     NrvStrW s;
     EXPECT_TRUE(s.SetPieces({{0, u"Segment index out of bounds : "}, {0, u"4096"}, {0, u"."}}));
     EXPECT_EQ(s.View(), u"Segment index out of bounds : 4096.");
@@ -194,8 +182,7 @@ TEST(NrvStrW, SetPiecesJoinsLengthsNullsAndOwnText)
     EXPECT_EQ(s.View(), u"abc-abc-");
 }
 
-TEST(NrvStrW, SetReservesOrCopies)
-{
+TEST(NrvStrW, SetReservesOrCopies) {
     NrvStrW s(u"old text");
     s.Set(nullptr, 0, 5);
     EXPECT_EQ(s.Length(), 5);
@@ -210,8 +197,7 @@ TEST(NrvStrW, SetReservesOrCopies)
     EXPECT_EQ(s.Length(), 0);
 }
 
-TEST(StrW, ResizeGrowsKeepingOrClearingAndShrinks)
-{
+TEST(StrW, ResizeGrowsKeepingOrClearingAndShrinks) {
     StrW s(u"abcdef");
     s.Resize(3, true);
     EXPECT_EQ(s.View(), u"abc");
@@ -221,8 +207,7 @@ TEST(StrW, ResizeGrowsKeepingOrClearingAndShrinks)
     EXPECT_EQ(s.View(), std::u16string(8, u'\0'));
 }
 
-TEST(StrW, ExchangeSwapsBuffersAndOwnership)
-{
+TEST(StrW, ExchangeSwapsBuffersAndOwnership) {
     StrW s(u"mine");
     char16_t* theirs = new char16_t[6]{u't', u'h', u'e', u'i', u'r', 0};
     char16_t* holder = theirs;
@@ -246,8 +231,7 @@ TEST(StrW, ExchangeSwapsBuffersAndOwnership)
     EXPECT_EQ(s.Length(), 0);
 }
 
-TEST(StrW, DuplicateAndAppend)
-{
+TEST(StrW, DuplicateAndAppend) {
     StrW s(u"name");
     char16_t* copy = s.Duplicate();
     ASSERT_NE(copy, nullptr);
@@ -263,8 +247,7 @@ TEST(StrW, DuplicateAndAppend)
     EXPECT_EQ(s.View(), u"name.txtname.txt");
 }
 
-TEST(StrW, AssignNarrowConvertsCodePages)
-{
+TEST(StrW, AssignNarrowConvertsCodePages) {
     struct Case {
         const char* name;
         const char* bytes;
@@ -289,8 +272,7 @@ TEST(StrW, AssignNarrowConvertsCodePages)
     }
 }
 
-TEST(StrW, AssignNarrowFailureLeavesNoText)
-{
+TEST(StrW, AssignNarrowFailureLeavesNoText) {
     StrW s(u"before");
     EXPECT_FALSE(s.AssignNarrow("\x82", 932, 1)); // a lead byte without its trail
     EXPECT_FALSE(s.HasBuffer());
@@ -309,8 +291,7 @@ TEST(StrW, AssignNarrowFailureLeavesNoText)
 
 namespace {
 
-std::u16string Formatted(const char16_t* format, std::initializer_list<tvx::FormatArg> args)
-{
+std::u16string Formatted(const char16_t* format, std::initializer_list<tvx::FormatArg> args) {
     NrvStrW s(u"<unchanged>");
     s.FormatString(format, args);
     return s.ToU16();
@@ -318,8 +299,7 @@ std::u16string Formatted(const char16_t* format, std::initializer_list<tvx::Form
 
 } // namespace
 
-TEST(FormatString, ClassifiesSpecifiers)
-{
+TEST(FormatString, ClassifiesSpecifiers) {
     RecordingSink sink;
     EXPECT_EQ(Formatted(u"%u.%u", {3, 7}), u"3.7");
     EXPECT_EQ(Formatted(u"Reached the root [%s].", {u"C:\\Work"}), u"Reached the root [C:\\Work].");
@@ -333,8 +313,7 @@ TEST(FormatString, ClassifiesSpecifiers)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST(FormatString, MismatchShowsMessageAndKeepsText)
-{
+TEST(FormatString, MismatchShowsMessageAndKeepsText) {
     RecordingSink sink;
     EXPECT_EQ(Formatted(u"%qd", {1}), u"<unchanged>");
     EXPECT_EQ(Formatted(u"%d", {1, 2}), u"<unchanged>");
@@ -347,16 +326,14 @@ TEST(FormatString, MismatchShowsMessageAndKeepsText)
     EXPECT_EQ(sink.messages[0].buttons, tvx::kMbOk);
 }
 
-TEST(FormatString, NullOrEmptyFormatChangesNothing)
-{
+TEST(FormatString, NullOrEmptyFormatChangesNothing) {
     RecordingSink sink;
     EXPECT_EQ(Formatted(nullptr, {1}), u"<unchanged>");
     EXPECT_EQ(Formatted(u"", {}), u"<unchanged>");
     EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST(FormatString, ConvertsByConversionAndSizeLetter)
-{
+TEST(FormatString, ConvertsByConversionAndSizeLetter) {
     EXPECT_EQ(Formatted(u"%5d|", {42}), u"   42|");
     EXPECT_EQ(Formatted(u"%-5d|", {42}), u"42   |");
     EXPECT_EQ(Formatted(u"%05d", {-42}), u"-0042");
@@ -375,8 +352,7 @@ TEST(FormatString, ConvertsByConversionAndSizeLetter)
     EXPECT_EQ(Formatted(u"%5-d|", {1}), u"    1|"); // marks out of order are ignored
 }
 
-TEST(FormatString, CharactersAndTextsIgnoreWidth)
-{
+TEST(FormatString, CharactersAndTextsIgnoreWidth) {
     EXPECT_EQ(Formatted(u"[%-20s]", {u"ab"}), u"[ab]");
     EXPECT_EQ(Formatted(u"[%.1s]", {u"abc"}), u"[abc]");
     EXPECT_EQ(Formatted(u"%c%5c", {u'x', u'\u00E9'}), u"x\u00E9");
@@ -385,15 +361,14 @@ TEST(FormatString, CharactersAndTextsIgnoreWidth)
     EXPECT_EQ(Formatted(u"<%s>", {name}), u"<file.txt>");
 }
 
-TEST(FormatString, OddArgumentsStayInsideBuffers)
-{
+TEST(FormatString, OddArgumentsStayInsideBuffers) {
     RecordingSink sink;
     EXPECT_EQ(Formatted(u"[%s]", {static_cast<const char16_t*>(nullptr)}), u"[]");
     EXPECT_EQ(Formatted(u"%*d", {42}), u"42");          // '*' takes no argument: no width
     EXPECT_EQ(Formatted(u"%.*f", {1.25}), u"1.250000"); // nor precision
-    EXPECT_EQ(Formatted(u"[%d]", {u"text"}), u"[]");     // a text for a number
-    EXPECT_EQ(Formatted(u"[%s]", {12}), u"[]");          // a number for a text
-    EXPECT_EQ(Formatted(u"%d", {2.9}), u"2");            // a floating value for an integer
+    EXPECT_EQ(Formatted(u"[%d]", {u"text"}), u"[]");    // a text for a number
+    EXPECT_EQ(Formatted(u"[%s]", {12}), u"[]");         // a number for a text
+    EXPECT_EQ(Formatted(u"%d", {2.9}), u"2");           // a floating value for an integer
     // At most 33 units of a number; a wider field fills only that much.
     EXPECT_EQ(Formatted(u"%f", {1e300}), u"100000000000000005250476025520442");
     EXPECT_EQ(Formatted(u"%99999999999d", {1}), std::u16string(32, u' ') + u"1");
@@ -404,8 +379,7 @@ TEST(FormatString, OddArgumentsStayInsideBuffers)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST(FormatString, KeepsCodePageAndTagAndMayUseOwnText)
-{
+TEST(FormatString, KeepsCodePageAndTagAndMayUseOwnText) {
     int marker = 0;
     NrvStrW s(u"%d-%s", 0, 932, &marker);
     s.FormatString(s.Text(), {1, s});
