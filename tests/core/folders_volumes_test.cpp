@@ -43,7 +43,7 @@ TEST(Folders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].name, ".hidden");
     EXPECT_TRUE(found[0].hidden);
-    EXPECT_EQ(found[1].name, QString(u"bad\xdcff"));
+    EXPECT_EQ(found[1].name, QString::fromStdU16String(u"bad\xdcff"));
     EXPECT_EQ(found[2].name, "link");
     EXPECT_EQ(found[3].name, "plain");
     EXPECT_FALSE(found[3].hidden);
