@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "browse/subfolders.h"
 #include "gui/support/dir_tree_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -26,8 +26,8 @@ QStringList ChildTexts(const QAbstractItemModel* model, const QModelIndex& node)
 class TestDirTree : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { cwd_ = platform::CurrentFolder(); }
-    void cleanup() { platform::ChangeCurrentFolder(cwd_); }
+    void init() { cwd_ = CurrentFolder(); }
+    void cleanup() { ChangeCurrentFolder(cwd_); }
 
     void buildsComputerVolumeAndFoldersWithExactExpandButtons()
     {
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(tree->NavigateTo(fs.Path("A/a1")));
         QCOMPARE(tree->CurrentPath(), fs.Path("A/a1"));
         QCOMPARE(tree->PreviousPath(), fs.Vol());
-        QCOMPARE(platform::CurrentFolder(), fs.Path("A/a1"));
+        QCOMPARE(CurrentFolder(), fs.Path("A/a1"));
         QCOMPARE(list.directory, fs.Path("A/a1"));
         QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("A/a1"));
         QCOMPARE(edit.text(), fs.Path("A/a1"));
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTRY_COMPARE(tree->CurrentPath(), QStringLiteral("Computer"));
         QCOMPARE(list.directory, QString());
         QCOMPARE(tree->PreviousPath(), fs.Path("A"));
-        QCOMPARE(platform::CurrentFolder(), fs.Path("A"));
+        QCOMPARE(CurrentFolder(), fs.Path("A"));
     }
 
     void selectPathStopsAtTheDeepestExistingFolder()
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("A"));
         QCOMPARE(list.directory, fs.Path("A"));
         QVERIFY(list.refills >= 1);
-        QCOMPARE(platform::CurrentFolder(), fs.Path("A"));
+        QCOMPARE(CurrentFolder(), fs.Path("A"));
     }
 
     void refreshShowsFolderMadeOutside()

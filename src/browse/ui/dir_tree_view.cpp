@@ -2,7 +2,7 @@
 
 #include "browse/folder_paths.h"
 #include "browse/ui/folder_list_link.h"
-#include "platform/folders.h"
+#include "browse/subfolders.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -52,10 +52,10 @@ DirTreeIcons MakeIcons(const QStyle* style)
 
 std::vector<std::unique_ptr<DirNode>> FolderNodes(const QString& path)
 {
-    std::vector<platform::SubfolderEntry> entries;
+    std::vector<SubfolderEntry> entries;
     std::vector<std::unique_ptr<DirNode>> nodes;
     // A folder that cannot be read simply has no children.
-    if (!platform::ListSubfolders(path, entries)) return nodes;
+    if (!ListSubfolders(path, entries)) return nodes;
     nodes.reserve(entries.size());
     for (auto& entry : entries) {
         auto node = std::make_unique<DirNode>();
@@ -330,7 +330,7 @@ bool TNrvDirTreeW::NavigateTo(const QString& path, int length, bool addToHistory
         return false;
     }
     if (!SelectPath(listPath)) return false;
-    if (!toRoot && !platform::ChangeCurrentFolder(work)) return FallBackToLastGoodFolder();
+    if (!toRoot && !ChangeCurrentFolder(work)) return FallBackToLastGoodFolder();
     previousPath_ = currentPath_;
     currentPath_ = work;
     HandToList(listPath);

@@ -1,4 +1,4 @@
-#include "platform/folders.h"
+#include "browse/subfolders.h"
 #include "platform/volumes.h"
 
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tvx;
 using namespace tvx::platform;
 
 namespace {
@@ -23,7 +24,7 @@ std::vector<SubfolderEntry> Sorted(std::vector<SubfolderEntry> entries)
 
 } // namespace
 
-TEST(Folders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
+TEST(Subfolders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -47,11 +48,11 @@ TEST(Folders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
     EXPECT_EQ(found[2].name, "link");
     EXPECT_EQ(found[3].name, "plain");
     EXPECT_FALSE(found[3].hidden);
-    EXPECT_TRUE(IsFolder(tmp.path() + "/" + found[1].name));
-    EXPECT_FALSE(IsFolder(root.filePath("file.txt")));
+    EXPECT_TRUE(IsExistingFolder(tmp.path() + "/" + found[1].name));
+    EXPECT_FALSE(IsExistingFolder(root.filePath("file.txt")));
 }
 
-TEST(Folders, UnreadableOrMissingFolderGivesNothing)
+TEST(Subfolders, UnreadableOrMissingFolderGivesNothing)
 {
     QTemporaryDir tmp;
     std::vector<SubfolderEntry> found;
@@ -64,17 +65,6 @@ TEST(Folders, UnreadableOrMissingFolderGivesNothing)
     EXPECT_FALSE(ListSubfolders(locked, found));
     chmod(locked.toLocal8Bit().constData(), 0755);
     EXPECT_TRUE(found.empty());
-}
-
-TEST(Folders, ChangeCurrentFolder)
-{
-    QTemporaryDir tmp;
-    const QString before = CurrentFolder();
-    ASSERT_TRUE(ChangeCurrentFolder(tmp.path()));
-    EXPECT_EQ(CurrentFolder(), QDir(tmp.path()).canonicalPath());
-    EXPECT_FALSE(ChangeCurrentFolder(tmp.path() + "/missing"));
-    EXPECT_FALSE(ChangeCurrentFolder(QString()));
-    ASSERT_TRUE(ChangeCurrentFolder(before));
 }
 
 TEST(Volumes, WhichMountsAreShownAndHowTheyAreCalled)
