@@ -12,21 +12,26 @@ constexpr uint32_t kMaxHeaderBytes = 2048;
 constexpr int32_t kMaxSectionId = 999;
 constexpr size_t kMaxSections = 4096;
 constexpr size_t kSectionHeaderUnits = 6; // "[" three digits "]" LF
+constexpr uint8_t kPadByte[1] = {0};
 
 class ByteWriter {
 public:
     void U32(uint32_t value)
     {
-        for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uint8_t>(value >> shift));
+        const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                                  static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+        Bytes(bytes);
     }
-    void Unit(char16_t unit)
-    {
-        bytes_.push_back(static_cast<uint8_t>(unit));
-        bytes_.push_back(static_cast<uint8_t>(unit >> 8));
-    }
+    void Unit(char16_t unit) { Units(std::u16string_view(&unit, 1)); }
     void Units(std::u16string_view text)
     {
-        for (char16_t unit : text) Unit(unit);
+        size_t at = bytes_.size();
+        bytes_.resize(at + text.size() * 2);
+        uint8_t* out = bytes_.data() + at;
+        for (char16_t unit : text) {
+            *out++ = static_cast<uint8_t>(unit);
+            *out++ = static_cast<uint8_t>(unit >> 8);
+        }
     }
     void Marker() { Unit(kLineFeed); }
     void Bytes(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
@@ -95,12 +100,10 @@ NrvStrW ToStr(std::u16string_view text)
 
 void WriteSectionHeader(ByteWriter& out, int32_t id)
 {
-    out.Unit(u'[');
-    out.Unit(static_cast<char16_t>(u'0' + id / 100 % 10));
-    out.Unit(static_cast<char16_t>(u'0' + id / 10 % 10));
-    out.Unit(static_cast<char16_t>(u'0' + id % 10));
-    out.Unit(u']');
-    out.Marker();
+    const char16_t header[kSectionHeaderUnits] = {
+        u'[', static_cast<char16_t>(u'0' + id / 100 % 10), static_cast<char16_t>(u'0' + id / 10 % 10),
+        static_cast<char16_t>(u'0' + id % 10), u']', kLineFeed};
+    out.Units(std::u16string_view(header, kSectionHeaderUnits));
 }
 
 void WriteInts(ByteWriter& out, const std::vector<IntEntry>& ints)
@@ -136,7 +139,7 @@ void WriteEntry(ByteWriter& out, const KeyNVal& entry)
     out.U32(pad ? 1 : 0);
     if (binary) out.Bytes(entry.data);
     else out.Units(entry.value.View());
-    if (pad) out.Bytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>("\0"), 1));
+    if (pad) out.Bytes(std::span<const uint8_t>(kPadByte));
 }
 
 // The decimal number at the start of the three units after "["; 0 when there is none.
@@ -158,7 +161,7 @@ void ReadInts(ByteReader& in, uint32_t count, Section& section, bool& complete)
     if (count > in.Remaining() / 4) return;
     std::vector<int32_t> values(count);
     for (int32_t& value : values) {
-        uint32_t raw;
+        uint32_t raw = 0;
         in.U32(raw);
         value = static_cast<int32_t>(raw);
     }
