@@ -1,0 +1,41 @@
+#pragma once
+// File type names by extension, looked up once per extension: a lookup per file is
+// far too slow for folders of 100,000 files.
+
+#include <QHash>
+#include <QMimeDatabase>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+namespace tvx {
+
+struct FileType {
+    QString name;      // the type text shown in the list ("plain text document")
+    QString iconName;  // theme icon of the type
+    QString genericIconName;
+};
+
+class FileTypeTable {
+public:
+    // Index of the file's type, added on first sight of its extension.
+    uint32_t IndexFor(std::u16string_view fileName);
+    const FileType& At(uint32_t index) const { return types_[index]; }
+    size_t Count() const { return types_.size(); }
+    // Place of every type among the type names in caption order, for sorting by type.
+    std::vector<uint32_t> Ranks() const;
+
+private:
+    QMimeDatabase mimes_;
+    QHash<QString, uint32_t> byKey_;
+    std::vector<FileType> types_;
+    QString lastKey_;
+    uint32_t lastIndex_ = 0;
+};
+
+// The part of a name the type depends on: from its first dot on (a leading dot of a
+// hidden file does not count), ASCII letters lowered: "Archive.TAR.gz" gives ".tar.gz".
+QString ExtensionKey(std::u16string_view fileName);
+
+} // namespace tvx

@@ -1,0 +1,35 @@
+#include "browse/filter_pattern.h"
+
+namespace tvx {
+
+QStringList SplitFilterEntry(QStringView entry)
+{
+    if (entry.endsWith(u';')) entry.chop(1);
+    QStringList pieces;
+    for (auto piece : entry.split(u';')) pieces.append(piece.toString());
+    return pieces;
+}
+
+std::optional<QString> FilterPatternFor(QStringView entry)
+{
+    if (entry.isEmpty() || entry.size() > kMaxFilterText) return std::nullopt;
+    QStringList tokens;
+    for (const QString& piece : SplitFilterEntry(entry)) tokens.append(QStringLiteral("*.") + piece);
+    QString pattern = tokens.join(u';');
+    if (pattern.size() > kMaxFilterText) return std::nullopt;
+    return pattern;
+}
+
+QString FilterIconName(QStringView entry)
+{
+    qsizetype semicolon = entry.size() > 1 ? entry.indexOf(u';', 1) : -1;
+    return u'.' + (semicolon < 0 ? entry : entry.first(semicolon)).toString();
+}
+
+QStringList DefaultFilters()
+{
+    return {QStringLiteral("*"), QStringLiteral("txt"), QStringLiteral("exe"), QStringLiteral("htm;html"),
+            QStringLiteral("xml"), QStringLiteral("cpp"), QStringLiteral("css")};
+}
+
+} // namespace tvx

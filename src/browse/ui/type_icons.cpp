@@ -1,0 +1,73 @@
+#include "browse/ui/type_icons.h"
+
+#include <QApplication>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QStyle>
+
+namespace tvx {
+
+namespace {
+
+QIcon StyleIcon(QStyle::StandardPixmap which)
+{
+    return QApplication::style() ? QApplication::style()->standardIcon(which) : QIcon();
+}
+
+// The pale folder of hidden folders: the normal one at half strength.
+QIcon PaleIcon(const QIcon& icon)
+{
+    QIcon pale;
+    for (int size : {16, 32}) {
+        QPixmap source = icon.pixmap(size, size);
+        QPixmap faded(source.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.45);
+        painter.drawPixmap(0, 0, source);
+        painter.end();
+        pale.addPixmap(faded);
+    }
+    return pale;
+}
+
+} // namespace
+
+QIcon IconForType(const FileType& type)
+{
+    QIcon icon = QIcon::fromTheme(type.iconName);
+    if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName);
+    if (icon.isNull()) icon = StyleIcon(QStyle::SP_FileIcon);
+    return icon;
+}
+
+QIcon IconForFileName(const QString& name)
+{
+    QMimeType mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    return IconForType({mime.comment(), mime.iconName(), mime.genericIconName()});
+}
+
+const QIcon& TypeIconCache::ForType(const FileTypeTable& types, uint32_t index)
+{
+    if (byType_.size() < types.Count()) byType_.resize(types.Count());
+    QIcon& icon = byType_[index];
+    if (icon.isNull()) icon = IconForType(types.At(index));
+    return icon;
+}
+
+const QIcon& TypeIconCache::Folder()
+{
+    if (folder_.isNull()) {
+        folder_ = QIcon::fromTheme(QStringLiteral("folder"));
+        if (folder_.isNull()) folder_ = StyleIcon(QStyle::SP_DirIcon);
+    }
+    return folder_;
+}
+
+const QIcon& TypeIconCache::HiddenFolder()
+{
+    if (hiddenFolder_.isNull()) hiddenFolder_ = PaleIcon(Folder());
+    return hiddenFolder_;
+}
+
+} // namespace tvx

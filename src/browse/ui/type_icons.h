@@ -1,0 +1,29 @@
+#pragma once
+// Icons of file types and folders, made once and shared by every row that needs them.
+
+#include "browse/file_types.h"
+
+#include <QIcon>
+
+#include <vector>
+
+namespace tvx {
+
+// The theme icon of a type, its generic icon, or the style's file icon.
+QIcon IconForType(const FileType& type);
+// The icon of a file name that need not exist (".txt").
+QIcon IconForFileName(const QString& name);
+
+class TypeIconCache {
+public:
+    const QIcon& ForType(const FileTypeTable& types, uint32_t index);
+    const QIcon& Folder();
+    const QIcon& HiddenFolder();
+
+private:
+    std::vector<QIcon> byType_;
+    QIcon folder_;
+    QIcon hiddenFolder_;
+};
+
+} // namespace tvx

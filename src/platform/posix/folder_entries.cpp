@@ -1,0 +1,25 @@
+#include "platform/folder_entries.h"
+
+#include "platform/file_names.h"
+
+#include <cstring>
+#include <dirent.h>
+
+namespace tvx::platform {
+
+bool ReadEntryNames(std::u16string_view folder, std::vector<std::u16string>& names)
+{
+    names.clear();
+    std::string path = EncodeFileName(folder);
+    DIR* dir = path.empty() ? nullptr : opendir(path.c_str());
+    if (!dir) return false;
+    while (dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        names.push_back(DecodeFileName(name));
+    }
+    closedir(dir);
+    return true;
+}
+
+} // namespace tvx::platform

@@ -1,0 +1,194 @@
+#include "rename/undo.h"
+
+#include "platform/file_move.h"
+
+namespace tvx {
+
+namespace {
+
+constexpr int kQuestionPairs = 9;
+// Longest name shown in the question; longer ones keep their start and end.
+constexpr size_t kQuestionNameMax = 60;
+
+std::u16string ShortenedName(const std::u16string& name)
+{
+    if (name.size() <= kQuestionNameMax) return name;
+    size_t keep = (kQuestionNameMax - 3) / 2;
+    return name.substr(0, keep) + u"..." + name.substr(name.size() - keep);
+}
+
+int Ask(const TextLookup& lookup, int captionId, std::u16string_view caption, std::u16string text)
+{
+    Message m;
+    m.captionId = captionId;
+    m.caption = Localized(lookup, captionId, caption);
+    m.text = std::move(text);
+    m.icon = MsgIcon::Question;
+    m.buttons = kMbYesNo;
+    return ShowMessage(m);
+}
+
+void Tell(const TextLookup& lookup, int captionId, std::u16string_view caption, std::u16string text,
+          MsgIcon icon, int textId = 0)
+{
+    Message m;
+    m.captionId = captionId;
+    m.caption = Localized(lookup, captionId, caption);
+    m.text = std::move(text);
+    m.textId = textId;
+    m.icon = icon;
+    m.buttons = kMbOk;
+    ShowMessage(m);
+}
+
+constexpr int kUndoMultipleCaption = 10540;
+constexpr std::u16string_view kUndoMultipleCaptionText = u"Undo Multiple";
+constexpr int kUndoSingleCaption = 10565;
+constexpr std::u16string_view kUndoSingleCaptionText = u"Undo Single";
+constexpr int kProceed = 10545;
+constexpr std::u16string_view kProceedText = u"Proceed?";
+
+} // namespace
+
+void UndoMultipleRecord::Clear()
+{
+    UndoFolder.clear();
+    UndoTreeNode = false;
+    UndoOldNames.clear();
+    UndoNewNames.clear();
+}
+
+void RecordRun(UndoMultipleRecord& record, std::u16string_view folder, bool directoryMode,
+               const std::vector<PreviewRow>& rows, const RenameRunResult& result)
+{
+    bool first = true;
+    for (size_t i = 0; i < rows.size() && i < result.rows.size(); ++i) {
+        if (result.rows[i].status != RowStatus::Renamed) continue;
+        if (first) {
+            record.Clear();
+            record.UndoFolder = std::u16string(folder);
+            record.UndoTreeNode = directoryMode;
+            first = false;
+        }
+        record.UndoOldNames.push_back(rows[i].oldName);
+        record.UndoNewNames.push_back(rows[i].newName);
+    }
+}
+
+void UndoSingleRecord::SetUndoSingle(std::u16string_view oldPath, std::u16string_view newPath)
+{
+    if (!oldPath.empty() && !newPath.empty()) {
+        UndoSingleOld = oldPath;
+        UndoSingleNew = newPath;
+    } else {
+        UndoSingleOld.clear();
+        UndoSingleNew.clear();
+    }
+}
+
+UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& progress)
+{
+    UndoReplayResult replay;
+    replay.total = static_cast<int>(record.UndoOldNames.size());
+    replay.movedBack.assign(record.UndoOldNames.size(), false);
+    platform::FolderMover mover(record.UndoFolder);
+    for (size_t k = 0; k < record.UndoOldNames.size(); ++k) {
+        if (mover.Move(record.UndoNewNames[k], record.UndoOldNames[k]).Ok()) {
+            replay.movedBack[k] = true;
+            ++replay.moved;
+        }
+        ++replay.attempted;
+        if (progress && !progress(replay.attempted, replay.total) && replay.attempted < replay.total) {
+            replay.cancelled = true;
+            break;
+        }
+    }
+    return replay;
+}
+
+void ApplyReplay(UndoMultipleRecord& record, const UndoReplayResult& replay)
+{
+    if (replay.moved == 0) return;
+    auto from = static_cast<size_t>(replay.attempted);
+    if (from >= record.UndoOldNames.size()) {
+        record.Clear();
+        return;
+    }
+    record.UndoOldNames.erase(record.UndoOldNames.begin(), record.UndoOldNames.begin() + from);
+    record.UndoNewNames.erase(record.UndoNewNames.begin(), record.UndoNewNames.begin() + from);
+}
+
+std::u16string UndoMultipleQuestion(const UndoMultipleRecord& record, const TextLookup& lookup)
+{
+    int c = static_cast<int>(record.UndoOldNames.size());
+    std::u16string text = FormatNumber(
+        Localized(lookup, 10535, u"%d names will be returned to their original ones as shown below :\r\n\r\n"), c);
+    for (int k = 0; k < c && k < kQuestionPairs; ++k) {
+        text += ShortenedName(record.UndoNewNames[k]) + u"\t->\t" + ShortenedName(record.UndoOldNames[k]) + u"\r\n";
+    }
+    if (c > kQuestionPairs) text += u"...\r\n...\r\n...\r\n";
+    text += u"\r\n";
+    text += Localized(lookup, kProceed, kProceedText);
+    return text;
+}
+
+UndoMultipleOutcome UndoMultiple(UndoMultipleRecord& record, const TextLookup& lookup,
+                                 const ProgressFn& progress)
+{
+    UndoMultipleOutcome outcome;
+    if (record.IsEmpty()) return outcome;
+    if (Ask(lookup, kUndoMultipleCaption, kUndoMultipleCaptionText, UndoMultipleQuestion(record, lookup)) != kIdYes)
+        return outcome;
+    outcome.answer = UndoAnswer::Done;
+    outcome.replay = ReplayUndo(record, progress);
+    const UndoReplayResult& r = outcome.replay;
+    ApplyReplay(record, r);
+    if (r.moved == 0) {
+        Tell(lookup, kUndoMultipleCaption, kUndoMultipleCaptionText,
+             FormatNumber(Localized(lookup, 10555, u"None of total %d items from the undo list have been renamed."),
+                          r.total),
+             MsgIcon::Warning);
+    } else {
+        Tell(lookup, kUndoMultipleCaption, kUndoMultipleCaptionText,
+             FormatTwoNumbers(Localized(lookup, 10550, u"Undo successfully done for %d of %d name(s)."), r.moved,
+                              r.total),
+             MsgIcon::Information);
+    }
+    return outcome;
+}
+
+UndoSingleOutcome UndoSingle(UndoSingleRecord& record, const TextLookup& lookup)
+{
+    UndoSingleOutcome outcome;
+    if (!record.IsSet()) return outcome;
+    // The paths are shown and used as they are: on this host a backslash is an ordinary
+    // character of a name, not a separator to be turned into a slash.
+    std::u16string question =
+        FormatTwoTexts(Localized(lookup, 10560,
+                                 u"This undo operation is changing the name\r\n\r\n%s\r\n\r\n\tto\r\n\r\n%s.\r\n\r\n"),
+                       record.UndoSingleNew, record.UndoSingleOld) +
+        Localized(lookup, kProceed, kProceedText);
+    if (Ask(lookup, kUndoSingleCaption, kUndoSingleCaptionText, question) != kIdYes) return outcome;
+    outcome.answer = UndoAnswer::Done;
+
+    auto [newFolder, newName] = platform::SplitPath(record.UndoSingleNew);
+    auto [oldFolder, oldName] = platform::SplitPath(record.UndoSingleOld);
+    outcome.oldName = oldName;
+    outcome.newName = newName;
+    // Both paths always share their folder; anything else is refused rather than moved.
+    outcome.moved = newFolder == oldFolder && platform::MoveInFolder(newFolder, newName, oldName).Ok();
+    record.SetUndoSingle({}, {});
+    if (outcome.moved) {
+        Tell(lookup, kUndoSingleCaption, kUndoSingleCaptionText,
+             Localized(lookup, 10575, u"Successfully returned the name to its original!"), MsgIcon::Information);
+    } else {
+        Tell(lookup, kUndoSingleCaption, kUndoSingleCaptionText,
+             Localized(lookup, 10580,
+                       u"Failed undoing the rename task.\r\n\r\nOne of the most probable reasons is that the target "
+                       u"file/directory might be missing for now."),
+             MsgIcon::Warning);
+    }
+    return outcome;
+}
+
+} // namespace tvx
