@@ -4,10 +4,14 @@
 #include "app/combo_history.h"
 #include "app/from_to_texts.h"
 #include "app/status_panels.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,15 +138,17 @@ void TfrmTVX::CreateComponents()
 {
     auto* left = static_cast<QVBoxLayout*>(pnlLeft_->layout());
 
-    // Candidate list: a stand-in until the list view arrives.
-    flb_ = new QWidget(pnlLeft_);
+    // Candidate list and its filter; the list fills at the first show.
+    flb_ = new TNrvFileListViewW(pnlLeft_);
     flb_->setObjectName(QStringLiteral("flb"));
-    flb_->setContextMenuPolicy(Qt::CustomContextMenu);
+    flb_->setMinimumHeight(10);
+    flb_->SetFillSuppressed(true);
+    flb_->SetPopupMenu(popup_->Menu());
+    flb_->SetCountLabel(pages_.lblFiles);
     left->addWidget(flb_, 1);
-
-    fcb_ = new QComboBox(pnlLeft_);
-    fcb_->setObjectName(QStringLiteral("fcb"));
+    fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
+    connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
 }
 // ---------------------------------------------------------------------------------------
 
@@ -166,6 +172,7 @@ void TfrmTVX::ConnectCommands()
     ApplyStayOnTop(false);
     action(QStringLiteral("atDirMode"))->setIcon(ThemeIcon(QStringLiteral("text-x-generic")));
 
+    ConnectCandidateCommands();
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);
@@ -173,6 +180,38 @@ void TfrmTVX::ConnectCommands()
             [this] { Cond1PositionChanged(pages_); });
     Cond1PositionChanged(pages_);
 }
+
+void TfrmTVX::ConnectCandidateCommands()
+{
+    const std::pair<const char*, ListViewStyle> styles[] = {{"atLVVIcons", ListViewStyle::Icon},
+                                                            {"atLVVSmallIcons", ListViewStyle::SmallIcon},
+                                                            {"atLVVList", ListViewStyle::List},
+                                                            {"atLVVReport", ListViewStyle::Report}};
+    for (const auto& [name, style] : styles)
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, flb_,
+                [this, style = style] { flb_->SetViewStyle(style); });
+    const char* const sorts[] = {"atLVSName", "atLVSSize", "atLVSType", "atLVSDate"};
+    for (int column = 0; column < 4; ++column)
+        connect(action(QString::fromLatin1(sorts[column])), &QAction::triggered, flb_,
+                [this, column] { flb_->SortByColumn(column); });
+    connect(flb_, &TNrvFileListViewW::columnClicked, this, [this, sorts](int column) {
+        if (column >= 0 && column < 4) action(QString::fromLatin1(sorts[column]))->setChecked(true);
+    });
+    connect(action(QStringLiteral("atDelist2")), &QAction::triggered, flb_, &TNrvFileListViewW::Delist);
+    connect(action(QStringLiteral("atUpdateDlbFlb")), &QAction::triggered, flb_,
+            &TNrvFileListViewW::RefillKeepSelection);
+    connect(flb_, &TNrvFileListViewW::itemActivated, this, &TfrmTVX::RunDoubleClickCommand);
+}
+
+void TfrmTVX::RunDoubleClickCommand()
+{
+    // Enter runs Run Associated; a double click the command chosen for it.
+    const bool byKey = QGuiApplication::mouseButtons() == Qt::NoButton;
+    QAction* command = byKey ? action(QStringLiteral("atRunAssoc")) : popup_->EntryWithTag(doubleClickTag_);
+    if (command && command->isEnabled()) command->trigger();
+}
+
+bool TfrmTVX::DirectoryMode() const { return flb_->DirMode(); }
 
 void TfrmTVX::showEvent(QShowEvent* event)
 {
@@ -186,6 +225,13 @@ void TfrmTVX::showEvent(QShowEvent* event)
 void TfrmTVX::FirstShow()
 {
     UpdateTitle();
+    if (fcb_->currentIndex() < 0 && fcb_->count() > 0) fcb_->setCurrentIndex(0);
+    fcb_->fcbChange();
+    // Until a folder tree hands over a folder, the list shows the current directory.
+    if (flb_->Directory().isEmpty()) flb_->SetDirectory(QDir::currentPath());
+    flb_->SetFillSuppressed(false);
+    flb_->RefillKeepSelection();
+    flb_->SetSortColumn(0);
     texts_->FromToChanged(true);
     switcher_->SetInitializing(false);
     switcher_->PcChange();

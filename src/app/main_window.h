@@ -21,6 +21,8 @@ namespace tvx {
 
 class ActionRegistry;
 class FromToTexts;
+class TNrvFileListViewW;
+class TNrvFilterCombo;
 class TvxStatusBar;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
@@ -52,8 +54,8 @@ public:
     const FolderBar& pnlDir() const { return folderBar_; }
     QComboBox* cbxCharset() const { return folderBar_.cbxCharset; }
     QWidget* dirTreeHost() const { return dirTreeHost_; }
-    QWidget* CandidateList() const { return flb_; }
-    QComboBox* fcb() const { return fcb_; }
+    TNrvFileListViewW* CandidateList() const { return flb_; }
+    TNrvFilterCombo* fcb() const { return fcb_; }
     QSplitter* splRight() const { return splRight_; }
 
     // Rename pages.
@@ -86,7 +88,7 @@ public:
     TextAsker& QueryDialog() { return asker_; }
 
     // Directory Mode as the candidate list holds it.
-    bool DirectoryMode() const { return dirMode_; }
+    bool DirectoryMode() const;
     int DoubleClickTag() const { return doubleClickTag_; }
     void SetDoubleClickTag(int tag);
     // The folder input box arrives with folder navigation; View Folder Input Box shows it.
@@ -109,6 +111,8 @@ private:
     void CreateLayout();
     void CreateComponents();
     void ConnectCommands();
+    void ConnectCandidateCommands();
+    void RunDoubleClickCommand();
     void FirstShow();
     void UpdateTitle();
 
@@ -128,8 +132,8 @@ private:
     QWidget* pnlLeft_ = nullptr;
     FolderBar folderBar_;
     QWidget* dirTreeHost_ = nullptr;
-    QWidget* flb_ = nullptr;
-    QComboBox* fcb_ = nullptr;
+    TNrvFileListViewW* flb_ = nullptr;
+    TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;
     PageSwitcher* switcher_ = nullptr;
     FromToTexts* texts_ = nullptr;
@@ -139,7 +143,6 @@ private:
     std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};
     int maxHistory_ = 32;
     int doubleClickTag_ = CandidatePopup::kFirstTag + 1; // "Run &Associated..."
-    bool dirMode_ = false;
     bool firstShowDone_ = false;
     QString appName_;
     QString titleText_;

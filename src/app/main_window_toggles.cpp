@@ -4,6 +4,8 @@
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "app/window_helpers.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/filter_combo.h"
 #include "text/message_sink.h"
 
 #include <QAction>
@@ -55,7 +57,7 @@ void TfrmTVX::ApplyDirMode(bool on)
 {
     QAction* dirMode = action(QStringLiteral("atDirMode"));
     if (dirMode->isChecked() != on) dirMode->setChecked(on);
-    if (on == dirMode_) return;
+    if (on == flb_->DirMode()) return;
 
     if (pages_.pc->currentIndex() == kPagePreview) {
         pages_.btnPreviewReturn->click();
@@ -64,7 +66,7 @@ void TfrmTVX::ApplyDirMode(bool on)
     }
     if (!Initializing()) ResetViewers();
 
-    dirMode_ = on;
+    flb_->SetDirMode(on);
     dirMode->setIcon(ThemeIcon(on ? QStringLiteral("folder") : QStringLiteral("text-x-generic")));
     pages_.lblMode->setText(on ? modeLabelDir_ : modeLabelFile_);
     pages_.lblMode->setStyleSheet(on ? QStringLiteral("color: rgb(111, 58, 144);")
@@ -75,7 +77,8 @@ void TfrmTVX::ApplyDirMode(bool on)
     pages_.cbxScope->setEnabled(!on);
     for (const char* name : {"atRunAssoc", "atOpenWithNotepad", "atLVSSize", "atLVSType"})
         actions_->SetEnabled(QString::fromLatin1(name), !on);
-    fcb_->setEnabled(!on);
+    // Leaving Directory Mode applies the chosen filter again.
+    fcb_->SetDirMode(on);
     Q_EMIT directoryModeChanged(on);
 }
 

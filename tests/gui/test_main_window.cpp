@@ -2,6 +2,8 @@
 #include "app/combo_history.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/filter_combo.h"
 #include "support/message_recorder.h"
 
 #include <QtTest>
@@ -332,6 +334,27 @@ private Q_SLOTS:
         w.sb()->SetPanelText(1, QStringLiteral("note"));
         w.action("atFitImgInScreen")->trigger();
         QCOMPARE(w.sb()->PanelText(1), QString());
+    }
+
+    void listShowsTheCurrentFolderUntilATreeHandsOneOver()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"a.txt", "b.htm"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        TfrmTVX w;
+        w.show();
+        QDir::setCurrent(before);
+        QCOMPARE(w.CandidateList()->ItemCount(), 2);
+        QCOMPARE(w.Pages().lblFiles->text(), QStringLiteral("2"));
+
+        w.action("atDirMode")->trigger();
+        QCOMPARE(w.CandidateList()->ItemCount(), 0); // no subfolders
+        w.action("atDirMode")->trigger();
+        QCOMPARE(w.CandidateList()->ItemCount(), 2);
     }
 
     void commandsOfLaterFeaturesStayDisabled()
