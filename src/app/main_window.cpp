@@ -4,6 +4,7 @@
 #include "app/combo_history.h"
 #include "app/from_to_texts.h"
 #include "app/status_panels.h"
+#include "app/window_helpers.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
@@ -201,6 +202,10 @@ void TfrmTVX::ConnectCandidateCommands()
     connect(action(QStringLiteral("atUpdateDlbFlb")), &QAction::triggered, flb_,
             &TNrvFileListViewW::RefillKeepSelection);
     connect(flb_, &TNrvFileListViewW::itemActivated, this, &TfrmTVX::RunDoubleClickCommand);
+    // A new folder without a chosen entry leaves nothing for the viewers to show.
+    connect(flb_, &TNrvFileListViewW::directoryChanged, this, [this] {
+        if (!Initializing() && flb_->ChosenIndex() < 0) ResetViewers();
+    });
 }
 
 void TfrmTVX::RunDoubleClickCommand()
@@ -233,6 +238,7 @@ void TfrmTVX::FirstShow()
     flb_->RefillKeepSelection();
     flb_->SetSortColumn(0);
     texts_->FromToChanged(true);
+    AcceptDroppedFiles(this, true);
     switcher_->SetInitializing(false);
     switcher_->PcChange();
 }

@@ -1,6 +1,7 @@
 #include "app/action_registry.h"
 #include "app/combo_history.h"
 #include "app/main_window.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -355,6 +357,56 @@ private Q_SLOTS:
         QCOMPARE(w.CandidateList()->ItemCount(), 0); // no subfolders
         w.action("atDirMode")->trigger();
         QCOMPARE(w.CandidateList()->ItemCount(), 2);
+    }
+
+    void setFontChangesTheWindowFontOnlyOnOk()
+    {
+        TfrmTVX w;
+        w.show();
+        QFont chosen = w.font();
+        chosen.setPointSize(w.font().pointSize() + 5);
+        const QFont before = w.font();
+        auto answer = [&chosen](bool ok) {
+            QTimer::singleShot(0, [&chosen, ok] {
+                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->setCurrentFont(chosen);
+                ok ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        w.action("atSetFont")->trigger();
+        QCOMPARE(w.font(), before);
+        answer(true);
+        w.action("atSetFont")->trigger();
+        QCOMPARE(w.font().pointSize(), chosen.pointSize());
+        QCOMPARE(w.cbxFrom()->font().pointSize(), chosen.pointSize()); // controls follow
+    }
+
+    void stayOnTopMessagesUseTheOwnDialog()
+    {
+        TfrmTVX w;
+        GuiMessageSink sink(&w);
+        sink.stayOnTop = [&w] { return w.action("atStayOnTop")->isChecked(); };
+        ScopedMessageSink route(&sink);
+        QString shownBy;
+        auto close = [&shownBy] {
+            QTimer::singleShot(0, [&shownBy] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal);
+                shownBy = modal->objectName();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        };
+        close();
+        w.ShowMsg("note", "Caption", 0, 1, kMbOk);
+        QCOMPARE(shownBy, QStringLiteral("systemMessageBox"));
+
+        w.action("atStayOnTop")->trigger();
+        QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        close();
+        QCOMPARE(w.ShowMsg("note", "Caption", 0, 1, kMbOk), int(kIdCancel));
+        QCOMPARE(shownBy, QStringLiteral("frmMessage"));
     }
 
     void commandsOfLaterFeaturesStayDisabled()
