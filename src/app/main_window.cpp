@@ -3,6 +3,7 @@
 #include "app/action_registry.h"
 #include "app/combo_history.h"
 #include "app/from_to_texts.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "app/window_helpers.h"
 #include "browse/ui/file_list_view.h"
@@ -60,6 +61,8 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     CreateLayout();
     CreateComponents();
     ConnectCommands();
+    messageSink_ = std::make_unique<GuiMessageSink>(this);
+    messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     UpdateTitle();
 }
 

@@ -386,9 +386,7 @@ private Q_SLOTS:
     void stayOnTopMessagesUseTheOwnDialog()
     {
         TfrmTVX w;
-        GuiMessageSink sink(&w);
-        sink.stayOnTop = [&w] { return w.action("atStayOnTop")->isChecked(); };
-        ScopedMessageSink route(&sink);
+        ScopedMessageSink route(&w.MessageSinkForWindow());
         QString shownBy;
         auto close = [&shownBy] {
             QTimer::singleShot(0, [&shownBy] {
