@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -175,6 +176,7 @@ void TfrmTVX::ConnectCommands()
     action(QStringLiteral("atFitImgInScreen"))->setChecked(flags_[1] & 0x08);
     ApplyStayOnTop(false);
     action(QStringLiteral("atDirMode"))->setIcon(ThemeIcon(QStringLiteral("text-x-generic")));
+    pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
