@@ -3,7 +3,9 @@
 #include "app/action_registry.h"
 #include "app/combo_history.h"
 #include "app/from_to_texts.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
+#include "app/window_helpers.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +62,8 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     CreateLayout();
     CreateComponents();
     ConnectCommands();
+    messageSink_ = std::make_unique<GuiMessageSink>(this);
+    messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     UpdateTitle();
 }
 
@@ -171,6 +176,7 @@ void TfrmTVX::ConnectCommands()
     action(QStringLiteral("atFitImgInScreen"))->setChecked(flags_[1] & 0x08);
     ApplyStayOnTop(false);
     action(QStringLiteral("atDirMode"))->setIcon(ThemeIcon(QStringLiteral("text-x-generic")));
+    pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
@@ -201,6 +207,10 @@ void TfrmTVX::ConnectCandidateCommands()
     connect(action(QStringLiteral("atUpdateDlbFlb")), &QAction::triggered, flb_,
             &TNrvFileListViewW::RefillKeepSelection);
     connect(flb_, &TNrvFileListViewW::itemActivated, this, &TfrmTVX::RunDoubleClickCommand);
+    // A new folder without a chosen entry leaves nothing for the viewers to show.
+    connect(flb_, &TNrvFileListViewW::directoryChanged, this, [this] {
+        if (!Initializing() && flb_->ChosenIndex() < 0) ResetViewers();
+    });
 }
 
 void TfrmTVX::RunDoubleClickCommand()
@@ -233,6 +243,7 @@ void TfrmTVX::FirstShow()
     flb_->RefillKeepSelection();
     flb_->SetSortColumn(0);
     texts_->FromToChanged(true);
+    AcceptDroppedFiles(this, true);
     switcher_->SetInitializing(false);
     switcher_->PcChange();
 }

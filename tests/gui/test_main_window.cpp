@@ -1,6 +1,7 @@
 #include "app/action_registry.h"
 #include "app/combo_history.h"
 #include "app/main_window.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
@@ -11,10 +12,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -131,6 +134,23 @@ private Q_SLOTS:
         QVERIFY(!c.chkCase->isHidden());
         QVERIFY(c.cbxTo->y() > c.cbxFrom->y());
         QVERIFY(!w.pcRename()->isTabVisible(kPagePreview));
+    }
+
+    void fromIndexShowsTheIndexEdit()
+    {
+        TfrmTVX w;
+        w.show();
+        w.pcRename()->setCurrentIndex(kPageCond1);
+        const auto& c = w.Pages();
+        QVERIFY(c.edtCond1_ix->isHidden());
+        c.cbxCond1->setCurrentIndex(2);
+        QVERIFY(c.edtCond1_ix->isVisible());
+        QVERIFY(c.edtCond1_ix->isEnabled());
+        c.cbxCond1->setCurrentIndex(1);
+        QVERIFY(c.edtCond1_ix->isHidden());
+        QVERIFY(!c.edtCond1_ix->isEnabled());
+        QCOMPARE(c.edtCond1_ix->maximum(), 32767);
+        QCOMPARE(c.edtCond1_count->maximum(), 32767);
     }
 
     void clearText_data()
@@ -355,6 +375,54 @@ private Q_SLOTS:
         QCOMPARE(w.CandidateList()->ItemCount(), 0); // no subfolders
         w.action("atDirMode")->trigger();
         QCOMPARE(w.CandidateList()->ItemCount(), 2);
+    }
+
+    void setFontChangesTheWindowFontOnlyOnOk()
+    {
+        TfrmTVX w;
+        w.show();
+        QFont chosen = w.font();
+        chosen.setPointSize(w.font().pointSize() + 5);
+        const QFont before = w.font();
+        auto answer = [&chosen](bool ok) {
+            QTimer::singleShot(0, [&chosen, ok] {
+                auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->setCurrentFont(chosen);
+                ok ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        w.action("atSetFont")->trigger();
+        QCOMPARE(w.font(), before);
+        answer(true);
+        w.action("atSetFont")->trigger();
+        QCOMPARE(w.font().pointSize(), chosen.pointSize());
+        QCOMPARE(w.cbxFrom()->font().pointSize(), chosen.pointSize()); // controls follow
+    }
+
+    void stayOnTopMessagesUseTheOwnDialog()
+    {
+        TfrmTVX w;
+        ScopedMessageSink route(&w.MessageSinkForWindow());
+        QString shownBy;
+        auto close = [&shownBy] {
+            QTimer::singleShot(0, [&shownBy] {
+                QWidget* modal = QApplication::activeModalWidget();
+                QVERIFY(modal);
+                shownBy = modal->objectName();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        };
+        close();
+        w.ShowMsg("note", "Caption", 0, 1, kMbOk);
+        QCOMPARE(shownBy, QStringLiteral("systemMessageBox"));
+
+        w.action("atStayOnTop")->trigger();
+        QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        close();
+        QCOMPARE(w.ShowMsg("note", "Caption", 0, 1, kMbOk), int(kIdCancel));
+        QCOMPARE(shownBy, QStringLiteral("frmMessage"));
     }
 
     void commandsOfLaterFeaturesStayDisabled()
