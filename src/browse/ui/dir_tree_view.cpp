@@ -5,6 +5,7 @@
 #include "browse/subfolders.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -96,6 +97,16 @@ void TNrvDirTreeW::showEvent(QShowEvent* event)
 {
     EnsureNodes();
     QTreeView::showEvent(event);
+}
+
+void TNrvDirTreeW::mousePressEvent(QMouseEvent* event)
+{
+    // A right click opens the pop-up menu without changing the folder.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void TNrvDirTreeW::EnsureNodes()
