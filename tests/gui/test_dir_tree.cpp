@@ -210,7 +210,9 @@ private Q_SLOTS:
         tree->show();
         QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
         const QModelIndex vol = tree->Model()->index(0, 0, tree->RootNode());
+        tree->expand(vol);
         const QModelIndex b = tree->ChildNamed(vol, "B", false);
+        QVERIFY(tree->visualRect(b).isValid());
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(b).center());
         Settle();
         QCOMPARE(tree->SelectedNode(), vol);
