@@ -277,15 +277,19 @@ bool TNrvDirTreeW::RenameChild(const QModelIndex& node, const QString& oldName, 
     return true;
 }
 
-void TNrvDirTreeW::RefreshSelectedFolder()
+void TNrvDirTreeW::ReloadSelectedNode()
 {
     const QModelIndex node = currentIndex();
-    if (node.isValid()) {
-        ReloadChildren(node);
-        // Its children have just been read again: give them exact expand buttons.
-        PreloadGrandchildren(node);
-        expand(node);
-    }
+    if (!node.isValid()) return;
+    ReloadChildren(node);
+    // Its children have just been read again: give them exact expand buttons.
+    PreloadGrandchildren(node);
+    expand(node);
+}
+
+void TNrvDirTreeW::RefreshSelectedFolder()
+{
+    ReloadSelectedNode();
     if (fileList_) fileList_->RefillKeepSelection();
 }
 
