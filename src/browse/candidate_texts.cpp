@@ -1,6 +1,7 @@
 #include "browse/candidate_texts.h"
 
-#include "text/size_text.h"
+#include "text/format_helpers.h"
+#include "text/nrv_str_w.h"
 
 #include <QDateTime>
 
@@ -19,7 +20,9 @@ QString DateText(int64_t modifiedMs, const CandidateWords& words)
 
 QString SizeText(uint64_t size, const CandidateWords& words)
 {
-    return QString::fromStdU16String(FormatSize(size, words.byteUnit.toStdU16String()));
+    NrvStrW text;
+    FormatSize(static_cast<int64_t>(size), text, words.byteUnit.toStdU16String());
+    return QString::fromStdU16String(text.ToU16());
 }
 
 } // namespace tvx

@@ -1,6 +1,7 @@
 #include "browse/filter_match.h"
 
 #include "platform/text_case.h"
+#include "settings/tokens.h"
 
 namespace tvx {
 
@@ -49,18 +50,14 @@ FilterToken MakeToken(std::u16string_view piece, bool directoryMode)
 std::vector<FilterToken> FilterTokens(std::u16string_view filter, bool directoryMode)
 {
     if (directoryMode || filter == u"*.*") return {MakeToken(u"*.*", true)};
+    Tokens pieces;
+    pieces.Split(std::u16string(filter).c_str());
     std::vector<FilterToken> tokens;
-    size_t start = 0;
-    while (start <= filter.size()) {
-        size_t end = filter.find(u';', start);
-        if (end == std::u16string_view::npos) end = filter.size();
-        auto piece = filter.substr(start, end - start);
-        if (!piece.empty()) {
-            tokens.push_back(MakeToken(piece, false));
-            if (tokens.back().all) break;
-        }
-        if (end == filter.size()) break;
-        start = end + 1;
+    for (int32_t i = 0; i < pieces.TokenCount(); ++i) {
+        std::u16string_view piece(pieces.TokenAt(i), static_cast<size_t>(pieces.TokenLength(i)));
+        if (piece.empty()) continue;
+        tokens.push_back(MakeToken(piece, false));
+        if (tokens.back().all) break;
     }
     return tokens;
 }

@@ -1,12 +1,16 @@
 #include "browse/filter_pattern.h"
 
+#include "settings/tokens.h"
+
 namespace tvx {
 
 QStringList SplitFilterEntry(QStringView entry)
 {
-    if (entry.endsWith(u';')) entry.chop(1);
+    Tokens tokens;
+    tokens.Split(entry.toString().toStdU16String().c_str());
     QStringList pieces;
-    for (auto piece : entry.split(u';')) pieces.append(piece.toString());
+    for (int32_t i = 0; i < tokens.TokenCount(); ++i)
+        pieces.append(QString::fromUtf16(tokens.TokenAt(i), tokens.TokenLength(i)));
     return pieces;
 }
 

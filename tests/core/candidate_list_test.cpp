@@ -2,7 +2,6 @@
 #include "browse/candidate_texts.h"
 #include "browse/filter_pattern.h"
 #include "platform/file_names.h"
-#include "text/size_text.h"
 
 #include "message_recorder.h"
 #include "temp_folder.h"
@@ -278,7 +277,11 @@ TEST(CandidateTexts, SizeTextPicksUnitAndDecimals)
         {1099511627776ull, u"Byte", u"1.00 TB"},
         {2, u"Octet", u"2 Octet"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tvx::FormatSize(c.size, c.unit), c.text) << c.size;
+    for (const auto& c : cases) {
+        tvx::CandidateWords words;
+        words.byteUnit = QString::fromStdU16String(c.unit);
+        EXPECT_EQ(tvx::SizeText(c.size, words).toStdU16String(), c.text) << c.size;
+    }
 }
 
 TEST(CandidateTexts, DateTextIsMonthDayYearWeekdayAndLocalTime)

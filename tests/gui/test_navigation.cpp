@@ -16,8 +16,6 @@ using tvx::test::RecordingList;
 
 namespace {
 
-void Settle() { QTest::qWait(5); }
-
 // A folder bar, folder input box and tree popup around a tree over a temporary volume.
 struct Bench {
     explicit Bench(const QStringList& folders) : fs(folders)
