@@ -12,17 +12,27 @@ enum class MsgIcon { Error = 0, Information = 1, Question = 2, Warning = 3 };
 
 // Button sets and answers keep the platform's numbers (they are also stored values).
 enum MsgButtons : int {
-    kMbOk = 0, kMbOkCancel = 1, kMbAbortRetryIgnore = 2, kMbYesNoCancel = 3,
-    kMbYesNo = 4, kMbRetryCancel = 5
+    kMbOk = 0,
+    kMbOkCancel = 1,
+    kMbAbortRetryIgnore = 2,
+    kMbYesNoCancel = 3,
+    kMbYesNo = 4,
+    kMbRetryCancel = 5
 };
 enum MsgAnswer : int {
-    kIdOk = 1, kIdCancel = 2, kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5, kIdYes = 6, kIdNo = 7
+    kIdOk = 1,
+    kIdCancel = 2,
+    kIdAbort = 3,
+    kIdRetry = 4,
+    kIdIgnore = 5,
+    kIdYes = 6,
+    kIdNo = 7
 };
 
 struct Message {
-    std::u16string text;     // innate (English) text
+    std::u16string text; // innate (English) text
     std::u16string caption;
-    int captionId = 0;       // 0: not translatable
+    int captionId = 0; // 0: not translatable
     int textId = 0;
     MsgIcon icon = MsgIcon::Information;
     int buttons = kMbOk;

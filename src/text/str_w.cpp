@@ -4,20 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <string>
 
 namespace tvx {
 
-int64_t TextLength(const char16_t* text)
-{
+int64_t TextLength(const char16_t* text) {
     if (!text) return 0;
     int64_t n = 0;
-    while (text[n]) ++n;
+    while (text[n])
+        ++n;
     return n;
 }
 
-bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength)
-{
+bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength) {
     if (!hasBuffer || wanted <= 0) return true;
     if (wanted > currentLength) return true;
     return wanted < currentLength && wanted > kBufferReuseLimit && currentLength / wanted > 4;
@@ -25,57 +26,50 @@ bool NeedsNewBuffer(bool hasBuffer, int64_t wanted, int64_t currentLength)
 
 namespace {
 
-char16_t* AllocateUnits(int64_t length)
-{
-    auto* buffer = new (std::nothrow) char16_t[static_cast<size_t>(length) + 2];
-    if (buffer) buffer[0] = buffer[1] = 0;
-    return buffer;
+// A buffer for `length` units plus the two NUL units, all zero.
+char16_t* AllocateUnits(int64_t length) {
+    if (length < 0) length = 0;
+    return new (std::nothrow) char16_t[static_cast<size_t>(length) + 2]();
 }
 
-char16_t* CopyOf(const char16_t* text, int64_t length)
-{
-    char16_t* buffer = AllocateUnits(length);
-    if (!buffer) return nullptr;
-    if (length > 0) std::memcpy(buffer, text, static_cast<size_t>(length) * sizeof(char16_t));
-    buffer[length] = buffer[length + 1] = 0;
-    return buffer;
+void CopyUnits(char16_t* to, const char16_t* from, int64_t count) {
+    if (count > 0) std::memmove(to, from, static_cast<size_t>(count) * sizeof(char16_t));
 }
 
 } // namespace
 
-StrW::StrW(uint32_t codePage) : codePage_(codePage) { SetEmpty(); }
+StrW::StrW(uint32_t codePage) : codePage_(codePage) {
+    SetEmpty();
+}
 
 StrW::StrW(const char16_t* text, int64_t length, uint32_t codePage, void* tag)
-    : tag_(tag), codePage_(codePage)
-{
+    : tag_(tag), codePage_(codePage) {
     if (!text || (length <= 0 && !text[0])) {
         SetEmpty();
         return;
     }
-    if (length <= 0) length = TextLength(text);
-    Adopt(CopyOf(text, length), length);
+    ReplaceText(text, length > 0 ? length : TextLength(text));
 }
 
-StrW::StrW(std::u16string_view text) : StrW(text.data(), static_cast<int64_t>(text.size()))
-{
-    if (text.empty()) SetEmpty();
+StrW::StrW(std::u16string_view text) {
+    if (text.empty())
+        SetEmpty();
+    else
+        ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
-StrW::StrW(const StrW& other) : tag_(other.tag_), codePage_(other.codePage_)
-{
-    Adopt(CopyOf(other.Text(), other.length_), other.length_);
+StrW::StrW(const StrW& other) : tag_(other.tag_), codePage_(other.codePage_) {
+    ReplaceText(other.Text(), other.length_);
 }
 
 StrW::StrW(StrW&& other) noexcept
-    : text_(other.text_), tag_(other.tag_), length_(other.length_), codePage_(other.codePage_)
-{
+    : text_(other.text_), tag_(other.tag_), length_(other.length_), codePage_(other.codePage_),
+      capacity_(other.capacity_) {
     other.text_ = nullptr;
-    other.length_ = 0;
     other.SetEmpty();
 }
 
-StrW& StrW::operator=(const StrW& other)
-{
+StrW& StrW::operator=(const StrW& other) {
     if (this != &other) {
         Assign(other);
         tag_ = other.tag_;
@@ -83,84 +77,103 @@ StrW& StrW::operator=(const StrW& other)
     return *this;
 }
 
-StrW& StrW::operator=(StrW&& other) noexcept
-{
+StrW& StrW::operator=(StrW&& other) noexcept {
     if (this != &other) {
         FreeBuffer();
         text_ = other.text_;
         length_ = other.length_;
+        capacity_ = other.capacity_;
         codePage_ = other.codePage_;
         tag_ = other.tag_;
         other.text_ = nullptr;
-        other.length_ = 0;
         other.SetEmpty();
     }
     return *this;
 }
 
-StrW::~StrW() { FreeBuffer(); }
+StrW::~StrW() {
+    FreeBuffer();
+}
 
-void StrW::FreeBuffer()
-{
-    delete[] text_;
-    text_ = nullptr;
+void StrW::TakeBuffer(char16_t* buffer, int64_t capacity) {
+    if (buffer != text_) delete[] text_;
+    text_ = buffer;
+    capacity_ = buffer ? capacity : 0;
+}
+
+void StrW::FreeBuffer() {
+    TakeBuffer(nullptr, 0);
     length_ = 0;
 }
 
-void StrW::SetEmpty()
-{
-    FreeBuffer();
-    text_ = AllocateUnits(0);
+void StrW::SetEmpty() {
+    // A failed allocation leaves no buffer, which reads as the empty text.
+    TakeBuffer(AllocateUnits(0), 2);
+    length_ = 0;
 }
 
-void StrW::Adopt(char16_t* buffer, int64_t length)
-{
-    if (buffer != text_) delete[] text_;
-    text_ = buffer;
-    length_ = buffer ? length : 0;
-    if (!text_) SetEmpty();
+void StrW::Adopt(char16_t* buffer, int64_t length) {
+    if (!buffer) {
+        SetEmpty();
+        return;
+    }
+    TakeBuffer(buffer, length + 2);
+    length_ = length;
 }
 
-char16_t* StrW::Duplicate() const
-{
-    return length_ == 0 ? nullptr : CopyOf(Text(), length_);
+void StrW::ReplaceText(const char16_t* text, int64_t length) {
+    if (!text || length <= 0) {
+        SetEmpty();
+        return;
+    }
+    char16_t* buffer = AllocateUnits(length);
+    if (!buffer) {
+        SetEmpty();
+        return;
+    }
+    CopyUnits(buffer, text, length); // copied before the old buffer goes: text may live in it
+    Adopt(buffer, length);
 }
 
-void StrW::Assign(const char16_t* text)
-{
+bool StrW::PointsIntoBuffer(const char16_t* p) const {
+    // std::less gives a total order even for pointers into different arrays.
+    std::less<const char16_t*> before;
+    return text_ && p && !before(p, text_) && before(p, text_ + capacity_);
+}
+
+char16_t* StrW::Duplicate() const {
+    if (length_ == 0) return nullptr;
+    char16_t* copy = AllocateUnits(length_);
+    if (copy) CopyUnits(copy, Text(), length_);
+    return copy;
+}
+
+void StrW::Assign(const char16_t* text) {
     if (text && text == text_) return;
     if (!text || !text[0]) {
         SetEmpty();
         codePage_ = 0;
         return;
     }
-    int64_t length = TextLength(text);
-    Adopt(CopyOf(text, length), length);
+    ReplaceText(text, TextLength(text));
 }
 
-void StrW::Assign(const StrW& other)
-{
+void StrW::Assign(const StrW& other) {
     if (this == &other) return;
     codePage_ = other.codePage_;
-    if (other.length_ == 0) {
-        SetEmpty();
-        return;
-    }
-    Adopt(CopyOf(other.Text(), other.length_), other.length_);
+    ReplaceText(other.Text(), other.length_);
 }
 
-void StrW::Assign(std::u16string_view text)
-{
+void StrW::Assign(std::u16string_view text) {
     if (text.empty()) {
         SetEmpty();
         codePage_ = 0;
         return;
     }
-    Adopt(CopyOf(text.data(), static_cast<int64_t>(text.size())), static_cast<int64_t>(text.size()));
+    ReplaceText(text.data(), static_cast<int64_t>(text.size()));
 }
 
-bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
-{
+bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount) {
     FreeBuffer();
     if (!bytes || byteCount == 0 || (byteCount < 0 && !bytes[0])) {
         SetEmpty();
@@ -168,44 +181,47 @@ bool StrW::AssignNarrow(const char* bytes, uint32_t codePage, int64_t byteCount)
         return true;
     }
     if (byteCount < 0) byteCount = static_cast<int64_t>(std::strlen(bytes));
-    auto units = platform::DecodeCodePage(std::string_view(bytes, static_cast<size_t>(byteCount)), codePage);
+    auto units =
+        platform::DecodeCodePage(std::string_view(bytes, static_cast<size_t>(byteCount)), codePage);
     if (!units || units->empty()) return false; // no buffer: reads as empty
-    Adopt(CopyOf(units->data(), static_cast<int64_t>(units->size())), static_cast<int64_t>(units->size()));
+    ReplaceText(units->data(), static_cast<int64_t>(units->size()));
     codePage_ = codePage;
     return true;
 }
 
-bool StrW::Reserve(int64_t wanted)
-{
-    if (!NeedsNewBuffer(text_ != nullptr, wanted, length_)) return true;
-    char16_t* buffer = AllocateUnits(std::max<int64_t>(wanted, 0));
+bool StrW::Reserve(int64_t wanted) {
+    if (!NeedsNewBuffer(text_ != nullptr, wanted, length_) && wanted + 2 <= capacity_) return true;
+    char16_t* buffer = AllocateUnits(wanted);
     if (!buffer) {
         SetEmpty();
         return false;
     }
-    delete[] text_;
-    text_ = buffer;
+    TakeBuffer(buffer, std::max<int64_t>(wanted, 0) + 2);
     length_ = 0;
     return true;
 }
 
-void StrW::SetBuffer(const char16_t* text, int64_t length)
-{
+void StrW::SetBuffer(const char16_t* text, int64_t length) {
     if (length <= 0) {
         SetEmpty();
         return;
     }
+    std::u16string aside; // a source inside our own buffer must outlive a reallocation
+    if (PointsIntoBuffer(text)) {
+        aside.assign(text, static_cast<size_t>(std::min(length, capacity_ - (text - text_))));
+        aside.resize(static_cast<size_t>(length));
+        text = aside.data();
+    }
     if (!Reserve(length)) return;
-    if (text) std::memmove(text_, text, static_cast<size_t>(length) * sizeof(char16_t));
+    if (text) CopyUnits(text_, text, length);
     text_[length] = text_[length + 1] = 0;
     length_ = length;
 }
 
-void StrW::Resize(int64_t newLength, bool keepText)
-{
+void StrW::Resize(int64_t newLength, bool keepText) {
     if (newLength < 0 || newLength == length_) return;
     if (newLength < length_) {
-        text_[newLength] = 0;
+        text_[newLength] = text_[newLength + 1] = 0;
         length_ = newLength;
         return;
     }
@@ -214,81 +230,70 @@ void StrW::Resize(int64_t newLength, bool keepText)
         SetEmpty();
         return;
     }
-    std::fill(buffer, buffer + newLength + 2, u'\0');
-    if (keepText && length_ > 0) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
-    delete[] text_;
-    text_ = buffer;
+    if (keepText) CopyUnits(buffer, text_, length_);
+    TakeBuffer(buffer, newLength + 2);
     length_ = newLength;
 }
 
-bool StrW::SetPieces(std::initializer_list<Piece> pieces)
-{
+bool StrW::SetPieces(std::initializer_list<Piece> pieces) {
     if (pieces.size() == 0) return false;
     if (pieces.size() > 1) return JoinPieces(pieces);
     const Piece& piece = *pieces.begin();
-    if (!piece.text) {
-        SetEmpty();
-        return true;
-    }
-    int64_t length = piece.length > 0 ? piece.length : TextLength(piece.text);
-    if (length == 0) {
-        SetEmpty();
-        return true;
-    }
-    Adopt(CopyOf(piece.text, length), length);
+    int64_t length = !piece.text ? 0 : piece.length > 0 ? piece.length : TextLength(piece.text);
+    ReplaceText(piece.text, length);
     return true;
 }
 
-bool StrW::JoinPieces(std::initializer_list<Piece>) { return false; }
+bool StrW::JoinPieces(std::initializer_list<Piece>) {
+    return false;
+}
 
-void StrW::Append(const StrW& other) { Append(other.length_ ? other.Text() : nullptr); }
+void StrW::Append(const StrW& other) {
+    Append(other.length_ ? other.Text() : nullptr);
+}
 
-void StrW::Append(const char16_t* text)
-{
+void StrW::Append(const char16_t* text) {
     int64_t added = TextLength(text);
     if (added == 0) return;
     char16_t* buffer = AllocateUnits(length_ + added);
     if (!buffer) return;
-    if (length_) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
-    std::memcpy(buffer + length_, text, static_cast<size_t>(added) * sizeof(char16_t));
-    buffer[length_ + added] = buffer[length_ + added + 1] = 0;
+    CopyUnits(buffer, Text(), length_);
+    CopyUnits(buffer + length_, text, added);
     int64_t total = length_ + added;
-    delete[] text_;
-    text_ = buffer;
-    length_ = total;
+    Adopt(buffer, total);
 }
 
-void StrW::AppendChar(char16_t ch)
-{
+void StrW::AppendChar(char16_t ch) {
     if (!text_) SetEmpty();
-    // The spare unit holds one more character; past it the buffer has to grow.
+    if (!text_) return;
+    // In place while the spare unit is free: the character and one terminator.
+    if (length_ + 2 <= capacity_) {
+        text_[length_] = ch;
+        text_[length_ + 1] = 0;
+        ++length_;
+        return;
+    }
     char16_t* buffer = AllocateUnits(length_ + 1);
     if (!buffer) return;
-    if (length_) std::memcpy(buffer, text_, static_cast<size_t>(length_) * sizeof(char16_t));
+    CopyUnits(buffer, text_, length_);
     buffer[length_] = ch;
-    buffer[length_ + 1] = buffer[length_ + 2] = 0;
-    delete[] text_;
-    text_ = buffer;
-    ++length_;
+    Adopt(buffer, length_ + 1);
 }
 
-bool StrW::AppendSeparator(bool forward)
-{
+bool StrW::AppendSeparator(bool forward) {
     char16_t separator = forward ? u'/' : u'\\';
     if (length_ > 0 && text_[length_ - 1] == separator) return false;
     AppendChar(separator);
     return true;
 }
 
-bool StrW::RemoveLast(char16_t ch)
-{
+bool StrW::RemoveLast(char16_t ch) {
     if (length_ == 0 || text_[length_ - 1] != ch) return false;
     text_[--length_] = 0;
     return true;
 }
 
-bool StrW::TruncateAt(char16_t ch, bool first)
-{
+bool StrW::TruncateAt(char16_t ch, bool first) {
     if (ch == 0 || length_ == 0) return false;
     std::u16string_view view = View();
     size_t at = first ? view.find(ch) : view.rfind(ch);
@@ -298,20 +303,20 @@ bool StrW::TruncateAt(char16_t ch, bool first)
     return true;
 }
 
-void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld)
-{
-    if (!holder) return;
+void StrW::Exchange(char16_t** holder, int64_t length, bool freeOld) {
+    if (!holder || *holder == text_) return;
     char16_t* old = text_;
     text_ = *holder;
     *holder = old;
     if (!text_) {
-        text_ = AllocateUnits(0);
-        length_ = 0;
+        SetEmpty();
     } else {
-        length_ = length != 0 ? length : TextLength(text_);
+        length_ = length > 0 ? length : TextLength(text_);
+        // The size of a buffer handed in is unknown beyond its text and terminator.
+        capacity_ = length_ + 1;
     }
     if (freeOld) {
-        delete[] *holder;
+        delete[] * holder;
         *holder = nullptr;
     }
 }

@@ -75,14 +75,23 @@ protected:
     void SetEmpty();
     void FreeBuffer();
     void Adopt(char16_t* buffer, int64_t length);
+    // Replaces the text by a fresh copy; the code page and the tag stay.
+    void ReplaceText(const char16_t* text, int64_t length);
     char16_t* MutableText() { return text_; }
     void SetLengthRaw(int64_t length) { length_ = length; }
+    // True when `p` points into the current buffer (a source that a reallocation would free).
+    bool PointsIntoBuffer(const char16_t* p) const;
 
 private:
     char16_t* text_ = nullptr;
     void* tag_ = nullptr;
     int64_t length_ = 0;
     uint32_t codePage_ = 0;
+    // Units the buffer really holds. The reuse rule looks at the length only; this
+    // keeps it from reusing a buffer that lost its spare unit or came from Exchange.
+    int64_t capacity_ = 0;
+
+    void TakeBuffer(char16_t* buffer, int64_t capacity);
 };
 
 // Buffer reuse rule: a buffer is never shrunk for a wanted size of this many units
