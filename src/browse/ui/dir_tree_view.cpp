@@ -1,0 +1,375 @@
+#include "browse/ui/dir_tree_view.h"
+
+#include "browse/folder_paths.h"
+#include "browse/ui/folder_list_link.h"
+#include "browse/subfolders.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+
+namespace tvx {
+
+namespace {
+
+const QString kRootText = QStringLiteral("Computer");
+constexpr int kChangeDelayMs = 50;
+
+QIcon PaleIcon(const QIcon& icon)
+{
+    QPixmap source = icon.pixmap(16, 16);
+    QPixmap pale(source.size());
+    pale.fill(Qt::transparent);
+    QPainter painter(&pale);
+    painter.setOpacity(0.45);
+    painter.drawPixmap(0, 0, source);
+    painter.end();
+    return QIcon(pale);
+}
+
+// Folders show the open folder while selected.
+QIcon WithOpenWhenSelected(QIcon normal, const QIcon& open)
+{
+    normal.addPixmap(open.pixmap(16, 16), QIcon::Selected);
+    return normal;
+}
+
+DirTreeIcons MakeIcons(const QStyle* style)
+{
+    DirTreeIcons icons;
+    const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
+    icons.root = style->standardIcon(QStyle::SP_ComputerIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Removable)] = style->standardIcon(QStyle::SP_DriveFDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Fixed)] = style->standardIcon(QStyle::SP_DriveHDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Network)] = style->standardIcon(QStyle::SP_DriveNetIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Optical)] = style->standardIcon(QStyle::SP_DriveCDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::RamDisk)] = style->standardIcon(QStyle::SP_DriveHDIcon);
+    icons.folder = WithOpenWhenSelected(closed, open);
+    icons.hiddenFolder = WithOpenWhenSelected(PaleIcon(closed), open);
+    return icons;
+}
+
+std::vector<std::unique_ptr<DirNode>> FolderNodes(const QString& path)
+{
+    std::vector<SubfolderEntry> entries;
+    std::vector<std::unique_ptr<DirNode>> nodes;
+    // A folder that cannot be read simply has no children.
+    if (!ListSubfolders(path, entries)) return nodes;
+    nodes.reserve(entries.size());
+    for (auto& entry : entries) {
+        auto node = std::make_unique<DirNode>();
+        node->text = std::move(entry.name);
+        node->hidden = entry.hidden;
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+} // namespace
+
+TNrvDirTreeW::TNrvDirTreeW(QWidget* parent, VolumeLister volumes, const QString& startPath)
+    : QTreeView(parent), model_(new DirTreeModel(this)),
+      volumes_(volumes ? std::move(volumes) : VolumeLister(&platform::MountedVolumes)),
+      currentPath_(startPath)
+{
+    setObjectName(QStringLiteral("dirTree"));
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setEditTriggers(NoEditTriggers);
+    setSortingEnabled(false);
+    setMinimumHeight(10);
+    model_->SetIcons(MakeIcons(style()));
+    setModel(model_);
+    changeTimer_.setSingleShot(true);
+    changeTimer_.setInterval(kChangeDelayMs);
+    connect(&changeTimer_, &QTimer::timeout, this, &TNrvDirTreeW::OnChangeSettled);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TNrvDirTreeW::OnCurrentChanged);
+    connect(this, &QTreeView::expanded, this, &TNrvDirTreeW::PreloadGrandchildren);
+    EnsureNodes();
+}
+
+TNrvDirTreeW::~TNrvDirTreeW() = default;
+
+void TNrvDirTreeW::showEvent(QShowEvent* event)
+{
+    EnsureNodes();
+    QTreeView::showEvent(event);
+}
+
+void TNrvDirTreeW::EnsureNodes()
+{
+    if (model_->Root()) return;
+    rootText_ = kRootText;
+    model_->CreateRoot(rootText_);
+    RebuildDrives();
+    SelectInitialDrive();
+}
+
+void TNrvDirTreeW::SelectInitialDrive()
+{
+    if (!currentPath_.isEmpty()) {
+        if (DirNode* volume = VolumeFor(currentPath_, nullptr)) {
+            SelectNode(model_->IndexOf(volume));
+            return;
+        }
+    }
+    const DirNode* root = model_->Root();
+    if (!root->children.empty()) SelectNode(model_->IndexOf(root->children.front().get()));
+    else selectionModel()->clearCurrentIndex();
+}
+
+void TNrvDirTreeW::SelectNode(const QModelIndex& node)
+{
+    selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    scrollTo(node);
+    ShowPathInEdit(NodePath(node));
+}
+
+QModelIndex TNrvDirTreeW::RootNode() const { return model_->IndexOf(model_->Root()); }
+
+bool TNrvDirTreeW::IsRootNode(const QModelIndex& node) const
+{
+    const DirNode* n = model_->NodeAt(node);
+    return n && n->kind == DirNode::Kind::Root;
+}
+
+bool TNrvDirTreeW::IsDriveNode(const QModelIndex& node) const
+{
+    const DirNode* n = model_->NodeAt(node);
+    return n && n->kind == DirNode::Kind::Volume;
+}
+
+QString TNrvDirTreeW::NodePath(const QModelIndex& node) const
+{
+    const DirNode* n = model_->NodeAt(node);
+    if (!n || n->kind == DirNode::Kind::Root) return rootText_;
+    if (n->kind == DirNode::Kind::Volume) return n->rootPath;
+    return JoinFolderPath(NodePath(model_->IndexOf(n->parent)), n->text);
+}
+
+bool TNrvDirTreeW::NodeMatchesPath(const QModelIndex& node, const QString& path, int length) const
+{
+    const QString p = length > 0 ? path.left(length) : path;
+    if (!node.isValid() || p.isEmpty() || IsRootNode(node)) return false;
+    return SameFolderPath(NodePath(node), p);
+}
+
+void TNrvDirTreeW::SetFolderEdit(QLineEdit* edit)
+{
+    folderEdit_ = edit;
+    ShowPathInEdit(currentPath_);
+}
+
+void TNrvDirTreeW::ShowPathInEdit(const QString& path)
+{
+    if (!folderEdit_) return;
+    const int caret = folderEdit_->hasSelectedText() ? folderEdit_->selectionStart()
+                                                     : folderEdit_->cursorPosition();
+    folderEdit_->setText(PathForEdit(path));
+    folderEdit_->setCursorPosition(caret);
+}
+
+QModelIndex TNrvDirTreeW::BuildDriveNodes()
+{
+    DirNode* root = model_->Root();
+    if (!root->children.empty()) return model_->IndexOf(root->children.front().get());
+    std::vector<std::unique_ptr<DirNode>> drives;
+    for (const platform::Volume& volume : volumes_()) {
+        auto node = std::make_unique<DirNode>();
+        node->kind = DirNode::Kind::Volume;
+        node->text = volume.caption;
+        node->rootPath = volume.rootPath;
+        node->volumeKind = volume.kind;
+        drives.push_back(std::move(node));
+    }
+    model_->AddChildren(root, std::move(drives));
+    for (const auto& drive : root->children) LoadChildren(model_->IndexOf(drive.get()));
+    expand(RootNode());
+    return root->children.empty() ? QModelIndex() : model_->IndexOf(root->children.front().get());
+}
+
+QModelIndex TNrvDirTreeW::RebuildDrives()
+{
+    model_->RemoveChildren(model_->Root());
+    return BuildDriveNodes();
+}
+
+void TNrvDirTreeW::LoadChildren(const QModelIndex& node)
+{
+    DirNode* n = model_->NodeAt(node);
+    if (!n || !n->children.empty()) return;
+    if (n->kind == DirNode::Kind::Root) {
+        BuildDriveNodes();
+        SelectNode(RootNode());
+        return;
+    }
+    model_->AddChildren(n, FolderNodes(NodePath(node)));
+}
+
+void TNrvDirTreeW::ReloadChildren(const QModelIndex& node)
+{
+    model_->RemoveChildren(model_->NodeAt(node));
+    LoadChildren(node);
+}
+
+void TNrvDirTreeW::PreloadGrandchildren(const QModelIndex& node)
+{
+    DirNode* n = model_->NodeAt(node);
+    if (!n) return;
+    if (n->kind == DirNode::Kind::Root && n->children.empty()) {
+        BuildDriveNodes();
+        return;
+    }
+    const QString path = NodePath(node);
+    setUpdatesEnabled(false);
+    for (const auto& child : n->children) {
+        if (child->children.empty())
+            model_->AddChildren(child.get(), FolderNodes(JoinFolderPath(path, child->text)));
+    }
+    setUpdatesEnabled(true);
+}
+
+QModelIndex TNrvDirTreeW::ChildNamed(const QModelIndex& node, const QString& name, bool ignoreCase) const
+{
+    const DirNode* n = model_->NodeAt(node);
+    if (!n) return {};
+    // An exact match wins: on this host "A" and "a" can be two folders.
+    for (const auto& child : n->children)
+        if (child->text == name) return model_->IndexOf(child.get());
+    if (!ignoreCase) return {};
+    for (const auto& child : n->children)
+        if (child->text.compare(name, Qt::CaseInsensitive) == 0) return model_->IndexOf(child.get());
+    return {};
+}
+
+QModelIndex TNrvDirTreeW::FindChildByName(const QModelIndex& node, const QString& name)
+{
+    LoadChildren(node);
+    return ChildNamed(node, name, FormOfPath(NodePath(node)) == PathForm::Windows);
+}
+
+bool TNrvDirTreeW::RemoveChildByName(const QModelIndex& node, const QString& name)
+{
+    const QModelIndex child = ChildNamed(node, name, true);
+    if (!child.isValid()) return false;
+    model_->RemoveChild(model_->NodeAt(child));
+    return true;
+}
+
+bool TNrvDirTreeW::RenameChild(const QModelIndex& node, const QString& oldName, const QString& newName)
+{
+    const QModelIndex child = ChildNamed(node, oldName, true);
+    if (!child.isValid()) return false;
+    model_->SetText(model_->NodeAt(child), newName);
+    return true;
+}
+
+void TNrvDirTreeW::RefreshSelectedFolder()
+{
+    const QModelIndex node = currentIndex();
+    if (node.isValid()) {
+        ReloadChildren(node);
+        // Its children have just been read again: give them exact expand buttons.
+        PreloadGrandchildren(node);
+        expand(node);
+    }
+    if (fileList_) fileList_->RefillKeepSelection();
+}
+
+DirNode* TNrvDirTreeW::VolumeFor(const QString& path, QStringList* names) const
+{
+    DirNode* best = nullptr;
+    qsizetype bestLength = -1;
+    for (const auto& drive : model_->Root()->children) {
+        auto below = NamesBelowRoot(path, drive->rootPath);
+        // Nested mounts: the deepest volume holding the path owns it.
+        if (below && drive->rootPath.size() > bestLength) {
+            best = drive.get();
+            bestLength = drive->rootPath.size();
+            if (names) *names = std::move(*below);
+        }
+    }
+    return best;
+}
+
+bool TNrvDirTreeW::SelectPath(const QString& path)
+{
+    EnsureNodes();
+    if (path.isEmpty()) {
+        SelectNode(RootNode());
+        return true;
+    }
+    QStringList names;
+    DirNode* volume = VolumeFor(path, &names);
+    if (!volume) return false;
+    QModelIndex node = model_->IndexOf(volume);
+    for (const QString& name : names) {
+        const QModelIndex child = FindChildByName(node, name);
+        if (!child.isValid()) break;
+        node = child;
+    }
+    SelectNode(node);
+    return true;
+}
+
+bool TNrvDirTreeW::NavigateTo(const QString& path, int length, bool addToHistory)
+{
+    EnsureNodes();
+    const QString p = length > 0 ? path.left(length) : path;
+    const bool toRoot = p == rootText_;
+    if (!toRoot && (p.size() < 1 || !IsNavigablePath(p))) return false;
+    const QString work = toRoot || IsUncPath(p) ? p : WithoutTrailingSeparator(p);
+    const QString listPath = toRoot ? QString() : work;
+
+    const bool atRoot = currentPath_ == rootText_;
+    const bool same = toRoot || atRoot ? toRoot && atRoot : SameFolderPath(work, currentPath_);
+    if (same) {
+        HandToList(listPath);
+        return false;
+    }
+    if (!SelectPath(listPath)) return false;
+    if (!toRoot && !ChangeCurrentFolder(work)) return FallBackToLastGoodFolder();
+    previousPath_ = currentPath_;
+    currentPath_ = work;
+    HandToList(listPath);
+    if (addToHistory && !previousPath_.isEmpty()) PushBackHistory(previousPath_);
+    return true;
+}
+
+bool TNrvDirTreeW::FallBackToLastGoodFolder()
+{
+    const QString fallback = currentPath_.isEmpty() ? previousPath_ : currentPath_;
+    if (fallback.isEmpty()) return false;
+    const QString listPath = fallback == rootText_ ? QString() : fallback;
+    SelectPath(listPath);
+    if (fileList_) {
+        if (fileList_->Directory() != listPath) fileList_->SetDirectory(listPath);
+        else fileList_->RefillKeepSelection();
+    }
+    return false;
+}
+
+void TNrvDirTreeW::HandToList(const QString& path)
+{
+    if (fileList_) fileList_->SetDirectory(path);
+}
+
+void TNrvDirTreeW::OnCurrentChanged() { changeTimer_.start(); }
+
+void TNrvDirTreeW::OnChangeSettled()
+{
+    const QModelIndex node = currentIndex();
+    if (node.isValid()) NavigateTo(NodePath(node), 0, true);
+    Q_EMIT Changed();
+}
+
+bool TNrvDirTreeW::SelectedNodeMatches(const QString& path) const
+{
+    return NodeMatchesPath(currentIndex(), path);
+}
+
+QString TNrvDirTreeW::SelectedNodePath() const { return NodePath(currentIndex()); }
+
+} // namespace tvx

@@ -1,0 +1,111 @@
+#pragma once
+// The folder tree: "Computer", the mounted volumes and their folders, loaded on demand.
+// It owns the current folder and the folder histories: every change of folder goes
+// through NavigateTo, which makes the folder the process's current directory and hands
+// it to the candidate list.
+
+#include "browse/folder_history.h"
+#include "browse/ui/dir_tree_model.h"
+#include "platform/volumes.h"
+
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace tvx {
+
+class FolderListLink;
+
+class TNrvDirTreeW : public QTreeView, private FolderNavigator {
+    Q_OBJECT
+public:
+    using VolumeLister = std::function<std::vector<platform::Volume>()>;
+
+    // Without a lister the tree shows the host's mounted volumes. The current path
+    // starts at `startPath`.
+    explicit TNrvDirTreeW(QWidget* parent = nullptr, VolumeLister volumes = {},
+                          const QString& startPath = QStringLiteral("/"));
+    ~TNrvDirTreeW() override;
+
+    QString CurrentPath() const { return currentPath_; }
+    QString PreviousPath() const { return previousPath_; }
+    QString RootText() const { return rootText_; }
+
+    void SetFileList(FolderListLink* list) { fileList_ = list; }
+    void SetFolderEdit(QLineEdit* edit);
+    void ShowPathInEdit(const QString& path);
+    // How long a selection must settle before it is acted on (ms).
+    void SetChangeDelay(int ms) { changeTimer_.setInterval(ms); }
+
+    bool NavigateTo(const QString& path, int length = 0, bool addToHistory = true);
+    bool SelectPath(const QString& path);
+
+    QModelIndex RootNode() const;
+    QModelIndex SelectedNode() const { return currentIndex(); }
+    bool IsRootNode(const QModelIndex& node) const;
+    bool IsDriveNode(const QModelIndex& node) const;
+    QString NodePath(const QModelIndex& node) const;
+    bool NodeMatchesPath(const QModelIndex& node, const QString& path, int length = 0) const;
+
+    void LoadChildren(const QModelIndex& node);
+    void ReloadChildren(const QModelIndex& node);
+    void PreloadGrandchildren(const QModelIndex& node);
+    QModelIndex BuildDriveNodes();
+    QModelIndex RebuildDrives();
+    QModelIndex FindChildByName(const QModelIndex& node, const QString& name);
+    QModelIndex ChildNamed(const QModelIndex& node, const QString& name, bool ignoreCase) const;
+    bool RemoveChildByName(const QModelIndex& node, const QString& name);
+    // A candidate folder renamed in Directory Mode: its node under the selection follows.
+    bool RenameChild(const QModelIndex& node, const QString& oldName, const QString& newName);
+    // "&Refresh Folder/File List": re-read the selected node, expand it, refill the list.
+    void RefreshSelectedFolder();
+
+    FolderHistory& History() { return history_; }
+    const FolderHistory& History() const { return history_; }
+    void PushBackHistory(const QString& path) { history_.PushBackHistory(path); }
+    bool GoBack() { return history_.GoBack(*this); }
+    bool GoForward() { return history_.GoForward(*this); }
+    JumpResult JumpToHistory(qsizetype index, bool back, QString* entry = nullptr)
+    {
+        return history_.JumpTo(index, back, *this, entry);
+    }
+
+    DirTreeModel* Model() const { return model_; }
+
+Q_SIGNALS:
+    // The selection settled and the tree navigated to it.
+    void Changed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void EnsureNodes();
+    void SelectInitialDrive();
+    void SelectNode(const QModelIndex& node);
+    void OnCurrentChanged();
+    void OnChangeSettled();
+    void HandToList(const QString& path);
+    bool FallBackToLastGoodFolder();
+    DirNode* VolumeFor(const QString& path, QStringList* names) const;
+    DirNode* DriveNodeOf(const QModelIndex& node) const;
+
+    bool SelectedNodeMatches(const QString& path) const override;
+    QString SelectedNodePath() const override;
+    bool NavigateWithoutHistory(const QString& path) override { return NavigateTo(path, 0, false); }
+
+    DirTreeModel* model_;
+    VolumeLister volumes_;
+    QString currentPath_;
+    QString previousPath_;
+    QString rootText_;
+    FolderHistory history_;
+    QLineEdit* folderEdit_ = nullptr;
+    FolderListLink* fileList_ = nullptr;
+    QTimer changeTimer_;
+};
+
+} // namespace tvx

@@ -1,0 +1,36 @@
+#pragma once
+// The mounted volumes shown as the drives under "Computer".
+
+#include <QString>
+
+#include <vector>
+
+namespace tvx::platform {
+
+enum class VolumeKind { Removable, Fixed, Network, Optical, RamDisk };
+
+struct Volume {
+    QString caption;  // the label and the mount path, or only the mount path
+    QString rootPath; // the mount path: the folder path of the drive node
+    VolumeKind kind = VolumeKind::Fixed;
+};
+
+// What the host tells about one mount.
+struct MountFacts {
+    QString rootPath;
+    QString device;
+    QString fileSystemType;
+    QString label;
+};
+
+// "/", the volume of the home folder, volumes on a device under /dev/ and network
+// file systems; in-memory, layered, image and desktop helper mounts are left out.
+bool IsShownVolume(const MountFacts& mount, const QString& homeRoot);
+VolumeKind KindOfVolume(const MountFacts& mount);
+QString VolumeCaption(const MountFacts& mount);
+// The shown volumes of a mount list, "/" first and then by mount path, each path once.
+std::vector<Volume> ShownVolumes(const std::vector<MountFacts>& mounts, const QString& homeRoot);
+
+std::vector<Volume> MountedVolumes();
+
+} // namespace tvx::platform

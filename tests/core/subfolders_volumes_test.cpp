@@ -1,0 +1,96 @@
+#include "browse/subfolders.h"
+#include "platform/volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tvx;
+using namespace tvx::platform;
+
+namespace {
+
+std::vector<SubfolderEntry> Sorted(std::vector<SubfolderEntry> entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    return entries;
+}
+
+} // namespace
+
+TEST(Subfolders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QDir root(tmp.path());
+    ASSERT_TRUE(root.mkdir("plain"));
+    ASSERT_TRUE(root.mkdir(".hidden"));
+    QFile file(root.filePath("file.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(symlink("plain", root.filePath("link").toLocal8Bit().constData()), 0);
+    // A name that is not UTF-8 must come back as the same bytes.
+    const std::string raw = tmp.path().toStdString() + "/bad\xff";
+    ASSERT_EQ(mkdir(raw.c_str(), 0755), 0);
+
+    std::vector<SubfolderEntry> found;
+    ASSERT_TRUE(ListSubfolders(tmp.path(), found));
+    found = Sorted(found);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].name, ".hidden");
+    EXPECT_TRUE(found[0].hidden);
+    EXPECT_EQ(found[1].name, QString::fromStdU16String(u"bad\xdcff"));
+    EXPECT_EQ(found[2].name, "link");
+    EXPECT_EQ(found[3].name, "plain");
+    EXPECT_FALSE(found[3].hidden);
+    EXPECT_TRUE(IsExistingFolder(tmp.path() + "/" + found[1].name));
+    EXPECT_FALSE(IsExistingFolder(root.filePath("file.txt")));
+}
+
+TEST(Subfolders, UnreadableOrMissingFolderGivesNothing)
+{
+    QTemporaryDir tmp;
+    std::vector<SubfolderEntry> found;
+    EXPECT_FALSE(ListSubfolders(tmp.path() + "/missing", found));
+    EXPECT_TRUE(found.empty());
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    QDir(tmp.path()).mkpath("locked/inner");
+    const QString locked = tmp.path() + "/locked";
+    chmod(locked.toLocal8Bit().constData(), 0);
+    EXPECT_FALSE(ListSubfolders(locked, found));
+    chmod(locked.toLocal8Bit().constData(), 0755);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST(Volumes, WhichMountsAreShownAndHowTheyAreCalled)
+{
+    const std::vector<MountFacts> mounts = {
+        {"/run/user/1000", "tmpfs", "tmpfs", ""},
+        {"/media/ann/USB", "/dev/sdb1", "vfat", "USB"},
+        {"/snap/core/1", "/dev/loop3", "squashfs", ""},
+        {"/", "/dev/sda2", "ext4", ""},
+        {"/net/docs", "srv:/docs", "nfs4", ""},
+        {"/run/user/1000/doc", "portal", "fuse.portal", ""},
+        {"/home", "/dev/sda3", "ext4", ""},
+        {"/home", "/dev/sda3", "ext4", ""},
+        {"/cdrom", "/dev/sr0", "iso9660", "DISC"},
+        {"/overlay", "overlay", "overlay", ""},
+    };
+    const auto shown = ShownVolumes(mounts, "/home");
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].rootPath, "/");
+    EXPECT_EQ(shown[0].caption, "/");
+    EXPECT_EQ(shown[1].caption, "DISC (/cdrom)");
+    EXPECT_EQ(shown[1].kind, VolumeKind::Optical);
+    EXPECT_EQ(shown[2].rootPath, "/home");
+    EXPECT_EQ(shown[3].caption, "USB (/media/ann/USB)");
+    EXPECT_EQ(shown[4].rootPath, "/net/docs");
+    EXPECT_EQ(shown[4].kind, VolumeKind::Network);
+    // The home folder's volume is shown whatever it is mounted from.
+    EXPECT_TRUE(IsShownVolume({"/home", "rootfs", "overlay", ""}, "/home"));
+}
