@@ -3,12 +3,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tvx::platform {
 
 std::u16string ProgramFilePath();
 // Version as the four 16-bit fields of a fixed file version (major, minor, patch, build).
 std::array<uint16_t, 4> ProgramVersion();
+// The version a file carries. Files here have no version resources: only the program's
+// own file answers, with the version it was built with.
+std::optional<std::array<uint16_t, 4>> FileVersion(std::u16string_view path);
 
 } // namespace tvx::platform

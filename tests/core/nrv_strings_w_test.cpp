@@ -1,6 +1,6 @@
 #include "text/nrv_strings_w.h"
 
-#include "recording_sink.h"
+#include "message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 using tvx::NrvStringsW;
 using tvx::NrvStrW;
 using tvx::Segment;
-using tvx::test::RecordingSink;
 
 namespace {
 
@@ -128,7 +127,7 @@ TEST(NrvStringsW, EmptiedBlocksGoExceptTheHead) {
 }
 
 TEST(NrvStringsW, OutOfRangeIndexesAreRefusedQuietly) {
-    RecordingSink sink;
+    MessageRecorder sink;
     NrvStringsW list;
     EXPECT_FALSE(list.Delete(0, true));
     AppendNames(list, 0, 3);
@@ -141,7 +140,7 @@ TEST(NrvStringsW, OutOfRangeIndexesAreRefusedQuietly) {
     EXPECT_FALSE(list.SetItem(1, nullptr));
     EXPECT_EQ(list.Append(nullptr), -1);
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST(NrvStringsW, InsertAtOutOfRangeGoesToTheEnds) {
@@ -261,16 +260,17 @@ TEST(NrvStringsW, SetSortedSortsOnlyWhenAsked) {
 TEST(NrvStringsW, FindSortedPosWAsksBeforeSortingAnUnsortedList) {
     for (int answer : {tvx::kIdNo, tvx::kIdYes}) {
         SCOPED_TRACE(answer);
-        RecordingSink sink(answer);
+        MessageRecorder sink;
+        sink.answers.push_back(answer);
         NrvStringsW list;
         for (const char16_t* t : {u"c", u"a", u"b"})
             list.Add(t);
         tvx::StrW* found = list.FindSortedPosW(NrvStrW(u"b"), true);
-        ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, u"The list is not yet sorted!\n\nSort it and proceed?");
-        EXPECT_EQ(sink.messages[0].caption, u"NrvStringsW::FindSortedPosW");
-        EXPECT_EQ(sink.messages[0].icon, tvx::MsgIcon::Question);
-        EXPECT_EQ(sink.messages[0].buttons, tvx::kMbYesNo);
+        ASSERT_EQ(sink.shown.size(), 1u);
+        EXPECT_EQ(sink.shown[0].text, u"The list is not yet sorted!\n\nSort it and proceed?");
+        EXPECT_EQ(sink.shown[0].caption, u"NrvStringsW::FindSortedPosW");
+        EXPECT_EQ(sink.shown[0].icon, tvx::MsgIcon::Question);
+        EXPECT_EQ(sink.shown[0].buttons, tvx::kMbYesNo);
         if (answer == tvx::kIdNo) {
             EXPECT_EQ(found, nullptr);
             EXPECT_EQ(Walk(list), (std::vector<std::u16string>{u"c", u"a", u"b"}));
@@ -430,7 +430,7 @@ TEST(NrvStringsW, SetTextIntoSortedUniqueListDropsDuplicates) {
 }
 
 TEST(NrvStringsW, ClearDestroysAllBlocks) {
-    RecordingSink sink;
+    MessageRecorder sink;
     NrvStringsW list;
     AppendNames(list, 0, 5000);
     list.Clear();
@@ -439,7 +439,7 @@ TEST(NrvStringsW, ClearDestroysAllBlocks) {
     EXPECT_EQ(list.LiveBlocks(), 0);
     EXPECT_EQ(list.GetItem(0), nullptr);
     EXPECT_EQ(list.Next(), nullptr);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.empty());
     EXPECT_EQ(list.Add(u"again"), 0);
 }
 

@@ -1,7 +1,7 @@
 #include "text/nrv_str_w.h"
 #include "text/str_w.h"
 
-#include "recording_sink.h"
+#include "message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 using tvx::NrvStrW;
 using tvx::StrW;
-using tvx::test::RecordingSink;
 
 TEST(StrW, EmptyStringOwnsTerminatedBuffer) {
     StrW s;
@@ -272,13 +271,16 @@ TEST(StrW, AssignNarrowConvertsCodePages) {
     }
 }
 
-TEST(StrW, AssignNarrowFailureLeavesNoText) {
+TEST(StrW, AssignNarrowFailureLeavesNoText)
+{
     StrW s(u"before");
-    EXPECT_FALSE(s.AssignNarrow("\x82", 932, 1)); // a lead byte without its trail
+    EXPECT_FALSE(s.AssignNarrow("abc", 12345, 3)); // unknown code page
     EXPECT_FALSE(s.HasBuffer());
     EXPECT_EQ(s.Length(), 0);
     EXPECT_EQ(s.View(), u"");
-    EXPECT_FALSE(s.AssignNarrow("abc", 12345, 3)); // unknown code page
+    // Like the Windows conversion without flags, a cut-off character is replaced.
+    EXPECT_TRUE(s.AssignNarrow("\x82\xA0\x82", 932, 3));
+    EXPECT_EQ(s.View(), u"\u3042\uFFFD");
 
     EXPECT_TRUE(s.AssignNarrow(nullptr, 932, 4));
     EXPECT_TRUE(s.HasBuffer());
@@ -300,7 +302,7 @@ std::u16string Formatted(const char16_t* format, std::initializer_list<tvx::Form
 } // namespace
 
 TEST(FormatString, ClassifiesSpecifiers) {
-    RecordingSink sink;
+    MessageRecorder sink;
     EXPECT_EQ(Formatted(u"%u.%u", {3, 7}), u"3.7");
     EXPECT_EQ(Formatted(u"Reached the root [%s].", {u"C:\\Work"}), u"Reached the root [C:\\Work].");
     EXPECT_EQ(Formatted(u"100%%", {}), u"100%%"); // no valid specifier: stored as it is
@@ -310,27 +312,27 @@ TEST(FormatString, ClassifiesSpecifiers) {
     EXPECT_EQ(Formatted(u"%qd and %d", {4}), u"qd and 4"); // invalid % dropped, the rest kept
     EXPECT_EQ(Formatted(u"50% off %s", {8, u"now"}), u"5010ff now"); // "% o" is a specifier
     EXPECT_EQ(Formatted(u"end %", {}), u"end %");
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST(FormatString, MismatchShowsMessageAndKeepsText) {
-    RecordingSink sink;
+    MessageRecorder sink;
     EXPECT_EQ(Formatted(u"%qd", {1}), u"<unchanged>");
     EXPECT_EQ(Formatted(u"%d", {1, 2}), u"<unchanged>");
     EXPECT_EQ(Formatted(u"%d %d", {1}), u"<unchanged>");
-    ASSERT_EQ(sink.messages.size(), 3u);
-    EXPECT_EQ(sink.messages[0].text,
+    ASSERT_EQ(sink.shown.size(), 3u);
+    EXPECT_EQ(sink.shown[0].text,
               u"Error!\n\nThe number of format specifiers and that of the arguments do not match!");
-    EXPECT_EQ(sink.messages[0].caption, u"NrvStrW::FormatString");
-    EXPECT_EQ(sink.messages[0].icon, tvx::MsgIcon::Warning);
-    EXPECT_EQ(sink.messages[0].buttons, tvx::kMbOk);
+    EXPECT_EQ(sink.shown[0].caption, u"NrvStrW::FormatString");
+    EXPECT_EQ(sink.shown[0].icon, tvx::MsgIcon::Warning);
+    EXPECT_EQ(sink.shown[0].buttons, tvx::kMbOk);
 }
 
 TEST(FormatString, NullOrEmptyFormatChangesNothing) {
-    RecordingSink sink;
+    MessageRecorder sink;
     EXPECT_EQ(Formatted(nullptr, {1}), u"<unchanged>");
     EXPECT_EQ(Formatted(u"", {}), u"<unchanged>");
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST(FormatString, ConvertsByConversionAndSizeLetter) {
@@ -362,7 +364,7 @@ TEST(FormatString, CharactersAndTextsIgnoreWidth) {
 }
 
 TEST(FormatString, OddArgumentsStayInsideBuffers) {
-    RecordingSink sink;
+    MessageRecorder sink;
     EXPECT_EQ(Formatted(u"[%s]", {static_cast<const char16_t*>(nullptr)}), u"[]");
     EXPECT_EQ(Formatted(u"%*d", {42}), u"42");          // '*' takes no argument: no width
     EXPECT_EQ(Formatted(u"%.*f", {1.25}), u"1.250000"); // nor precision
@@ -376,7 +378,7 @@ TEST(FormatString, OddArgumentsStayInsideBuffers) {
     // A specifier longer than 31 units produces nothing but still takes its argument.
     EXPECT_EQ(Formatted(u"x%000000000000000000000000000000005dy", {5}), u"xy");
     EXPECT_EQ(Formatted(u"%00000000000000000000000000005d", {5}), u"00005"); // 31 units: fine
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST(FormatString, KeepsCodePageAndTagAndMayUseOwnText) {

@@ -15,3 +15,13 @@ std::array<uint16_t, 4> ProgramVersion()
 }
 
 } // namespace tvx::platform
+
+namespace tvx::platform {
+
+std::optional<std::array<uint16_t, 4>> FileVersion(std::u16string_view path)
+{
+    if (path.empty() || path != ProgramFilePath()) return std::nullopt;
+    return ProgramVersion();
+}
+
+} // namespace tvx::platform
