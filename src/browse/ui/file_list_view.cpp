@@ -61,6 +61,15 @@ TNrvFileListViewW::TNrvFileListViewW(QWidget* parent)
     setFocusProxy(detail_);
 }
 
+// The views and the model read the rows: they go before the rows do.
+TNrvFileListViewW::~TNrvFileListViewW()
+{
+    delete detail_;
+    delete icons_;
+    delete selection_;
+    delete model_;
+}
+
 void TNrvFileListViewW::SetUpDetailView()
 {
     detail_->setObjectName(QStringLiteral("flbDetail"));

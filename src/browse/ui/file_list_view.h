@@ -23,6 +23,7 @@ class TNrvFileListViewW : public QWidget {
     Q_OBJECT
 public:
     explicit TNrvFileListViewW(QWidget* parent = nullptr);
+    ~TNrvFileListViewW() override;
 
     // Folder, filter and mode.
     bool SetDirectory(const QString& path);  // false when the folder cannot be entered

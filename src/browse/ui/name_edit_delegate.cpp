@@ -1,5 +1,6 @@
 #include "browse/ui/name_edit_delegate.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -11,6 +12,17 @@ int PreselectLength(const QString& name)
     qsizetype dot = name.size() > 1 ? name.indexOf(u'.', 1) : -1;
     return static_cast<int>(dot);
 }
+
+namespace {
+
+void Preselect(QLineEdit* line)
+{
+    int length = PreselectLength(line->text());
+    if (length > 0) line->setSelection(0, length);
+    else line->selectAll();
+}
+
+} // namespace
 
 QWidget* NameEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
@@ -31,9 +43,15 @@ void NameEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     QString name = index.data(Qt::EditRole).toString();
     line->setMaxLength(std::max<int>(kMaxInplaceName, static_cast<int>(name.size())));
     line->setText(name);
-    int length = PreselectLength(line->text());
-    if (length > 0) line->setSelection(0, length);
-    else line->selectAll();
+    Preselect(line);
+}
+
+bool NameEditDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* line = qobject_cast<QLineEdit*>(object)) Preselect(line);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 } // namespace tvx

@@ -19,6 +19,11 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+protected:
+    // The view selects the whole text after setEditorData; the preselection is made
+    // again when the box shows.
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 } // namespace tvx

@@ -1,6 +1,7 @@
 #include "gui/support/list_test_support.h"
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,18 @@
 
 namespace listtest {
 
-Folder::Folder() { QVERIFY(dir_.isValid()); }
+Folder::Folder()
+{
+    QVERIFY(dir_.isValid());
+    dir_.setAutoRemove(false);
+}
+
+Folder::~Folder()
+{
+    QByteArray path = QFile::encodeName(dir_.path());
+    ::nftw(path.constData(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p); }, 16,
+           FTW_DEPTH | FTW_PHYS);
+}
 
 void Folder::AddFile(const QByteArray& name, qint64 size, qint64 modifiedSecs)
 {

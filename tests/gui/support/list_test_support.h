@@ -16,6 +16,7 @@ namespace listtest {
 class Folder {
 public:
     Folder();
+    ~Folder();  // removes names that are not valid UTF-8 too
     QString Path() const { return dir_.path(); }
     QString PathOf(const QString& name) const { return dir_.filePath(name); }
     void AddFile(const QByteArray& name, qint64 size = 0, qint64 modifiedSecs = -1);

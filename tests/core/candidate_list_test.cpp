@@ -1,0 +1,301 @@
+#include "browse/candidate_list.h"
+#include "browse/candidate_texts.h"
+#include "browse/filter_pattern.h"
+#include "platform/file_names.h"
+#include "text/size_text.h"
+
+#include "message_recorder.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+using tvx::CandidateList;
+using tvx::DirectoryChange;
+
+namespace {
+
+QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+std::vector<std::string> Names(const CandidateList& list)
+{
+    std::vector<std::string> names;
+    for (int row = 0; row < list.Store().Count(); ++row) {
+        names.push_back(tvx::platform::EncodeFileName(list.Store().Name(row)));
+    }
+    return names;
+}
+
+std::vector<std::string> SortedNames(const CandidateList& list)
+{
+    auto names = Names(list);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A folder of files whose extensions differ only slightly, plus folders to ignore.
+class FilterFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"a.htm", "page.html", "a.txt", "a.tmt", "a.text", "b.TXT", "README",
+                                 "notes.txt.bak", ".hidden.txt", "trailing."}) {
+            folder.Touch(name);
+        }
+        folder.MakeFolder("sub.txt");
+        ASSERT_EQ(list.ChangeDirectory(Q(folder.Path())), DirectoryChange::Changed);
+    }
+
+    std::vector<std::string> ListedWith(const char16_t* filter)
+    {
+        list.ChangeFilter(QString::fromUtf16(filter));
+        list.Fill();
+        return SortedNames(list);
+    }
+
+    TempFolder folder;
+    CandidateList list;
+};
+
+} // namespace
+
+TEST_F(FilterFolder, PatternListsTheFilesItsExtensionsName)
+{
+    struct Case {
+        const char16_t* filter;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {u"*.*", {".hidden.txt", "README", "a.htm", "a.text", "a.tmt", "a.txt", "b.TXT", "notes.txt.bak",
+                  "page.html", "trailing."}},
+        {u"*.htm", {"a.htm"}},
+        {u"*.h*", {".hidden.txt", "a.htm", "page.html"}},  // "*" may match nothing
+        {u"*.t?t", {".hidden.txt", "a.tmt", "a.txt", "b.TXT"}},
+        {u"*.TXT", {".hidden.txt", "a.txt", "b.TXT"}},
+        {u"*.txt;*.;*.htm", {".hidden.txt", "a.htm", "a.txt", "b.TXT"}},
+        {u"*.;;", {}},
+        {u"*.txt;*.*", {".hidden.txt", ".hidden.txt", "README", "a.htm", "a.text", "a.tmt", "a.txt",
+                        "a.txt", "b.TXT", "b.TXT", "notes.txt.bak", "page.html", "trailing."}},
+        {u"*.*;*.txt", {".hidden.txt", "README", "a.htm", "a.text", "a.tmt", "a.txt", "b.TXT",
+                        "notes.txt.bak", "page.html", "trailing."}},
+        {u"*.txt;*.TXT", {".hidden.txt", ".hidden.txt", "a.txt", "a.txt", "b.TXT", "b.TXT"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ListedWith(c.filter), c.listed) << QString::fromUtf16(c.filter).toStdString();
+    }
+}
+
+TEST_F(FilterFolder, DirectoryModeListsFoldersOnlyWithHiddenOnesMarked)
+{
+    folder.MakeFolder(".config");
+    list.ChangeFilter(QStringLiteral("*.htm"));  // ignored in Directory Mode
+    ASSERT_TRUE(list.ChangeDirectoryMode(true));
+    list.StoreSortColumn(0);
+    list.Fill();
+    ASSERT_EQ(Names(list), (std::vector<std::string>{".config", "sub.txt"}));
+    EXPECT_EQ(list.Store().Nfo(0).icon, tvx::kHiddenFolderIcon);
+    EXPECT_EQ(list.Store().Nfo(1).icon, tvx::kFolderIcon);
+    EXPECT_EQ(list.Store().Nfo(1).size, 0u);
+}
+
+TEST(CandidateListFolder, ChangeDirectoryRefusesWhatCannotBeEnteredAndKeepsTheOldFolder)
+{
+    TempFolder folder;
+    folder.MakeFolder("sub");
+    folder.Touch("file");
+    CandidateList list;
+    ASSERT_EQ(list.ChangeDirectory(Q(folder.Path())), DirectoryChange::Changed);
+    const QString old = list.Directory();
+
+    MessageRecorder messages;
+    for (const QString& bad : {Q(folder.Path()) + "/missing", Q(folder.Path()) + "/file"}) {
+        EXPECT_EQ(list.ChangeDirectory(bad), DirectoryChange::Refused);
+        EXPECT_EQ(list.Directory(), old);
+    }
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(Q(messages.shown[0].text), "Cannot change the current directory to [" + old + "/missing] !");
+    EXPECT_EQ(Q(messages.shown[0].caption), "Change Folder (TNrvFileListViewW::SetDirectory)");
+    EXPECT_EQ(messages.shown[0].icon, tvx::MsgIcon::Warning);
+
+    EXPECT_EQ(list.ChangeDirectory(old), DirectoryChange::Unchanged);
+    // A relative path goes from the list's folder, wherever the process is meanwhile.
+    ::chdir("/");
+    EXPECT_EQ(list.ChangeDirectory(QStringLiteral("sub")), DirectoryChange::Changed);
+    EXPECT_EQ(list.Directory(), old + "/sub");
+    EXPECT_EQ(list.ChangeDirectory(QString()), DirectoryChange::Cleared);
+    EXPECT_TRUE(list.Directory().isEmpty());
+}
+
+TEST(CandidateListFolder, FolderThatCannotBeReadGivesAnEmptyList)
+{
+    CandidateList list;
+    {
+        TempFolder folder;
+        folder.Touch("a.txt");
+        ASSERT_EQ(list.ChangeDirectory(Q(folder.Path())), DirectoryChange::Changed);
+        list.Fill();
+        ASSERT_EQ(list.Store().Count(), 1);
+        ::chdir("/");
+    }
+    list.Fill();  // the folder is gone
+    EXPECT_EQ(list.Store().Count(), 0);
+}
+
+TEST(CandidateListFolder, OddNamesAreListedAndGiveBackTheirBytes)
+{
+    TempFolder folder;
+    const std::string invalid = "bad\xff\xfe.txt";
+    const std::string newline = "two\nlines.txt";
+    const std::string longest = std::string(251, 'x') + ".txt";
+    for (const auto& name : {invalid, newline, longest}) folder.Touch(name);
+    CandidateList list;
+    ASSERT_EQ(list.ChangeDirectory(Q(folder.Path())), DirectoryChange::Changed);
+    list.ChangeFilter(QStringLiteral("*.txt"));
+    list.Fill();
+    auto names = SortedNames(list);
+    auto expected = std::vector<std::string>{invalid, newline, longest};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+TEST(CandidateListSort, ComparesNamesByUnitWithOnlyAsciiLettersFolded)
+{
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        int expected;
+    } cases[] = {
+        {u"abc", u"ABC", 0},  {u"a", u"B", -1},     {u"ab", u"abc", -1},   {u"b", u"A", 1},
+        {u"a", u"_", -1},     // 'a' folds to 'A' (0x41), before '_' (0x5F)
+        {u"é", u"É", 1},      // only a-z fold
+        {u"Z", u"a", 1},      {u"", u"a", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tvx::CompareCaptions(c.a, c.b), c.expected)
+            << QString::fromUtf16(c.a).toStdString() << " vs " << QString::fromUtf16(c.b).toStdString();
+    }
+}
+
+TEST(CandidateListSort, SortsByEveryColumnEitherWayAndKeepsTiesInOrder)
+{
+    tvx::CandidateStore store;
+    store.Append(u"b", {300, 2000, 1});
+    store.Append(u"a", {100, 3000, 0});
+    store.Append(u"c", {100, 1000, 1});
+    const std::vector<uint32_t> typeRank{1, 0};  // type 1 sorts before type 0
+    using tvx::SortKey;
+    struct Case {
+        SortKey key;
+        bool descending;
+        std::vector<uint32_t> order;
+    } cases[] = {
+        {SortKey::Name, false, {1, 0, 2}}, {SortKey::Name, true, {2, 0, 1}},
+        {SortKey::Size, false, {1, 2, 0}}, {SortKey::Size, true, {0, 1, 2}},
+        {SortKey::Date, false, {2, 0, 1}}, {SortKey::Date, true, {1, 0, 2}},
+        {SortKey::Type, false, {0, 2, 1}}, {SortKey::Type, true, {1, 0, 2}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.SortedOrder(c.key, c.descending, typeRank), c.order)
+            << int(c.key) << (c.descending ? " descending" : " ascending");
+    }
+}
+
+TEST(CandidateListSort, ColumnClickTogglesOnlyTheSameColumn)
+{
+    CandidateList list;
+    list.ColumnClicked(1);
+    EXPECT_FALSE(list.SortDescending());
+    list.ColumnClicked(1);
+    EXPECT_TRUE(list.SortDescending());
+    list.ColumnClicked(0);
+    EXPECT_FALSE(list.SortDescending());
+    // The "Sort By" commands store the column first, so they reverse on a new column too.
+    list.StoreSortColumn(1);
+    list.ColumnClicked(1);
+    EXPECT_TRUE(list.SortDescending());
+}
+
+TEST(CandidateListStore, FindsCaptionsExactlyIgnoringCase)
+{
+    tvx::CandidateStore store;
+    store.Append(u"Photo.JPG", {});
+    store.Append(u"photo.jpg.bak", {});
+    EXPECT_EQ(store.Find(u"photo.jpg"), 0);
+    EXPECT_EQ(store.Find(u"PHOTO.JPG.BAK"), 1);
+    EXPECT_EQ(store.Find(u"photo"), -1);
+    store.Remove(0);
+    EXPECT_EQ(store.Find(u"photo.jpg"), -1);
+    EXPECT_EQ(store.Find(u"photo.jpg.bak"), 0);
+}
+
+TEST(FilterPattern, EntryGivesTheCandidateListsPattern)
+{
+    struct Case {
+        QString entry;
+        std::optional<QString> pattern;
+    } cases[] = {
+        {"*", "*.*"},
+        {"txt", "*.txt"},
+        {"htm;html", "*.htm;*.html"},
+        {"txt;htm;", "*.txt;*.htm"},
+        {"txt;;htm", "*.txt;*.;*.htm"},
+        {" txt", "*. txt"},
+        {".txt", "*..txt"},
+        {"", std::nullopt},
+        {QString(2049, u'x'), std::nullopt},
+        {QString(2046, u'x'), "*." + QString(2046, u'x')},  // 2048: still fits
+        {QString(2047, u'x'), std::nullopt},                // the pattern would pass 2048
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tvx::FilterPatternFor(c.entry), c.pattern) << c.entry.left(20).toStdString();
+    }
+}
+
+TEST(FilterPattern, IconNameIsTheFirstExtension)
+{
+    EXPECT_EQ(tvx::FilterIconName(u"txt;htm"), ".txt");
+    EXPECT_EQ(tvx::FilterIconName(u"*"), ".*");
+    EXPECT_EQ(tvx::FilterIconName(u";txt"), ".;txt");  // the search starts at the second character
+    EXPECT_EQ(tvx::DefaultFilters(), (QStringList{"*", "txt", "exe", "htm;html", "xml", "cpp", "css"}));
+}
+
+TEST(CandidateTexts, SizeTextPicksUnitAndDecimals)
+{
+    struct Case {
+        uint64_t size;
+        std::u16string unit;
+        std::u16string text;
+    } cases[] = {
+        {0, u"Byte", u"0 Byte"},
+        {1, u"Byte", u"1 Byte"},
+        {1023, u"Byte", u"1023 Bytes"},
+        {1024, u"Byte", u"1.0 KB"},
+        {1536, u"Byte", u"1.5 KB"},
+        {5242880, u"Byte", u"5.00 MB"},
+        {1073741824, u"Byte", u"1.00 GB"},
+        {1099511627776ull, u"Byte", u"1.00 TB"},
+        {2, u"Octet", u"2 Octet"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tvx::FormatSize(c.size, c.unit), c.text) << c.size;
+}
+
+TEST(CandidateTexts, DateTextIsMonthDayYearWeekdayAndLocalTime)
+{
+    const char* oldTz = std::getenv("TZ");
+    std::string saved = oldTz ? oldTz : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    tvx::CandidateWords words;
+    // 2024-03-05 14:07:09.500 UTC, a Tuesday.
+    EXPECT_EQ(tvx::DateText(1709647629500, words), "03/05/2024 (Tu) 14:07");
+    words.weekdays[2] = QStringLiteral("%1");
+    EXPECT_EQ(tvx::DateText(1709647629500, words), "03/05/2024 (%1) 14:07");
+    ::setenv("TZ", "America/New_York", 1);  // five hours behind in March before DST
+    ::tzset();
+    EXPECT_EQ(tvx::DateText(1709647629500, tvx::CandidateWords{}), "03/05/2024 (Tu) 09:07");
+    if (oldTz) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+}
