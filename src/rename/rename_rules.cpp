@@ -3,6 +3,9 @@
 #include "platform/text_case.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 
 namespace tvx {
 
@@ -39,28 +42,45 @@ ScopedName SplitByScope(std::u16string_view name, RenameScope scope)
     return parts;
 }
 
-// Ascending match positions, appended to `out`.
-void FindMatchesAscending(std::u16string_view text, std::u16string_view from,
-                          std::vector<size_t>& out)
+// Working memory of one call: the match positions and upper-cased copies of a usual name
+// fit on the stack; longer ones spill to the heap.
+class Scratch {
+public:
+    std::pmr::memory_resource* Resource() { return &resource_; }
+
+private:
+    std::array<std::byte, 4096> buffer_;
+    std::pmr::monotonic_buffer_resource resource_{buffer_.data(), buffer_.size()};
+};
+
+using Positions = std::pmr::vector<size_t>;
+
+// Ascending, non-overlapping positions of `from` in `text`, appended to `out`.
+void FindMatchesAscending(std::u16string_view text, std::u16string_view from, Positions& out)
 {
-    if (from.empty()) return;
     for (size_t pos = text.find(from); pos != std::u16string_view::npos;
          pos = text.find(from, pos + from.size()))
         out.push_back(pos);
 }
 
-std::vector<size_t> MatchesAscending(std::u16string_view text, std::u16string_view from,
-                                     bool caseSensitive)
+std::pmr::u16string UpperCopy(std::u16string_view text, std::pmr::memory_resource* resource)
 {
-    std::vector<size_t> positions;
-    if (from.empty() || from.size() > text.size()) return positions;
+    std::pmr::u16string copy(text, resource);
+    platform::UpperInPlace(copy.data(), copy.size());
+    return copy;
+}
+
+void MatchesAscending(std::u16string_view text, std::u16string_view from, bool caseSensitive,
+                      Positions& out)
+{
+    if (from.empty() || from.size() > text.size()) return;
     if (caseSensitive) {
-        FindMatchesAscending(text, from, positions);
-    } else {
-        // One unit maps to one unit, so positions in the copies are positions in text.
-        FindMatchesAscending(platform::UpperCopy(text), platform::UpperCopy(from), positions);
+        FindMatchesAscending(text, from, out);
+        return;
     }
-    return positions;
+    // One unit maps to one unit, so positions in the copies are positions in text.
+    std::pmr::memory_resource* resource = out.get_allocator().resource();
+    FindMatchesAscending(UpperCopy(text, resource), UpperCopy(from, resource), out);
 }
 
 // The kept stretch [first, last) of the ascending matches; empty when the range refuses.
@@ -83,57 +103,80 @@ Kept SelectByRange(size_t matchCount, RenameRange range)
     }
 }
 
-std::u16string WithInterposerA(std::u16string_view text, const RenameOptions& options)
-{
-    if (text.empty() || !options.InterposerAOn || options.InterposerA.empty())
-        return std::u16string(text);
-    return DecorateReplacement(text, options.InterposerA, options.InterposerAPos);
-}
+// The replacing text first + second, with interposer A around it when in use. An empty
+// replacement stays empty, interposer A included.
+struct Replacement {
+    std::u16string_view first;
+    std::u16string_view second;
+    std::u16string_view interposerA;
+    InterposerPos position = InterposerPos::BothLeadingAndTrailing;
 
-// head + (dot) + work with the kept matches replaced + tail. replacements[j] goes to the
-// j-th kept match from the left.
-std::u16string Splice(const ScopedName& parts, const std::vector<size_t>& matches, Kept kept,
-                      size_t fromLength, const std::vector<std::u16string>& replacements)
-{
-    size_t inserted = 0;
-    for (const auto& r : replacements) inserted += r.size();
-    std::u16string out;
-    out.reserve(parts.head.size() + 1 + parts.work.size() + inserted + parts.tail.size());
-    out.append(parts.head);
-    if (parts.dotAfterHead) out.push_back(u'.');
-    size_t copied = 0;
-    for (size_t j = 0; j < kept.Count(); ++j) {
-        const size_t pos = matches[kept.first + j];
-        out.append(parts.work.substr(copied, pos - copied));
-        out.append(replacements[j]);
-        copied = pos + fromLength;
+    Replacement(std::u16string_view a, std::u16string_view b, const RenameOptions& options)
+        : first(a), second(b)
+    {
+        if (options.InterposerAOn && !(a.empty() && b.empty())) {
+            interposerA = options.InterposerA;
+            position = options.InterposerAPos;
+        }
     }
-    out.append(parts.work.substr(copied));
-    out.append(parts.tail);
-    return out;
-}
+    bool Leading() const { return position != InterposerPos::Trailing; }
+    bool Trailing() const { return position != InterposerPos::Leading; }
+    size_t Size() const
+    {
+        return first.size() + second.size() + interposerA.size() * (Leading() + Trailing());
+    }
+    void AppendTo(std::u16string& out) const
+    {
+        if (Leading()) out.append(interposerA);
+        out.append(first);
+        out.append(second);
+        if (Trailing()) out.append(interposerA);
+    }
+};
 
-std::u16string Join(const ScopedName& parts, std::u16string_view newWork)
+// Puts head + (dot) in front of whatever the rules append to the scoped part.
+std::u16string StartName(const ScopedName& parts, size_t workSize)
 {
     std::u16string out;
-    out.reserve(parts.head.size() + 1 + newWork.size() + parts.tail.size());
+    out.reserve(parts.head.size() + 1 + workSize + parts.tail.size());
     out.append(parts.head);
     if (parts.dotAfterHead) out.push_back(u'.');
-    out.append(newWork);
-    out.append(parts.tail);
     return out;
 }
 
 NewNameResult Changed(std::u16string newName) { return {true, std::move(newName)}; }
 
+// The name with the kept matches replaced: replacementAt(j) is the text for the j-th kept
+// match from the left.
+template <class ReplacementAt>
+NewNameResult Splice(const ScopedName& parts, const Positions& matches, Kept kept,
+                     size_t fromLength, ReplacementAt replacementAt)
+{
+    size_t inserted = 0;
+    for (size_t j = 0; j < kept.Count(); ++j) inserted += replacementAt(j).Size();
+    std::u16string out = StartName(parts, parts.work.size() + inserted);
+    size_t copied = 0;
+    for (size_t j = 0; j < kept.Count(); ++j) {
+        const size_t pos = matches[kept.first + j];
+        out.append(parts.work.substr(copied, pos - copied));
+        replacementAt(j).AppendTo(out);
+        copied = pos + fromLength;
+    }
+    out.append(parts.work.substr(copied));
+    out.append(parts.tail);
+    return Changed(std::move(out));
+}
+
 NewNameResult CommonRename(const ScopedName& parts, const RenameOptions& options)
 {
-    const auto matches = MatchesAscending(parts.work, options.FromText, options.CaseSensitive);
+    Scratch scratch;
+    Positions matches(scratch.Resource());
+    MatchesAscending(parts.work, options.FromText, options.CaseSensitive, matches);
     const Kept kept = SelectByRange(matches.size(), options.Range);
     if (kept.Count() == 0) return {};
-    const std::vector<std::u16string> replacements(kept.Count(),
-                                                   WithInterposerA(options.ToText, options));
-    return Changed(Splice(parts, matches, kept, options.FromText.size(), replacements));
+    const Replacement replacement(options.ToText, {}, options);
+    return Splice(parts, matches, kept, options.FromText.size(),
+                  [&](size_t) { return replacement; });
 }
 
 size_t NumbersLeft(const Seq* seq)
@@ -142,30 +185,35 @@ size_t NumbersLeft(const Seq* seq)
     return static_cast<size_t>(seq->NumberCount - seq->NextIndex);
 }
 
-std::u16string NumberedReplacement(Seq& seq, const RenameOptions& options)
+Replacement NumberedReplacement(std::u16string_view number, const RenameOptions& options)
 {
-    const std::u16string_view number = NextNumber(seq)->View();
-    std::u16string text;
-    text.reserve(number.size() + options.ToText.size());
-    text.append(options.NumberFirst ? number : std::u16string_view(options.ToText));
-    text.append(options.NumberFirst ? std::u16string_view(options.ToText) : number);
-    return WithInterposerA(text, options);
+    const std::u16string_view to = options.ToText;
+    return options.NumberFirst ? Replacement(number, to, options)
+                               : Replacement(to, number, options);
 }
 
 NewNameResult SequentialRename(const ScopedName& parts, const RenameOptions& options, Seq* seq)
 {
     if (options.FromText.empty()) {
+        // The whole scoped part is replaced, once.
         if (NumbersLeft(seq) == 0) return {};
-        return Changed(Join(parts, NumberedReplacement(*seq, options)));
+        const Replacement replacement = NumberedReplacement(NextNumber(*seq)->View(), options);
+        std::u16string out = StartName(parts, replacement.Size());
+        replacement.AppendTo(out);
+        out.append(parts.tail);
+        return Changed(std::move(out));
     }
-    const auto matches = MatchesAscending(parts.work, options.FromText, options.CaseSensitive);
+    Scratch scratch;
+    Positions matches(scratch.Resource());
+    MatchesAscending(parts.work, options.FromText, options.CaseSensitive, matches);
     const Kept kept = SelectByRange(matches.size(), options.Range);
     // Refuse before taking any number, so a refused name uses up none.
     if (kept.Count() == 0 || NumbersLeft(seq) < kept.Count()) return {};
     // Numbers are handed out from the rightmost kept match to the leftmost.
-    std::vector<std::u16string> replacements(kept.Count());
-    for (size_t j = kept.Count(); j-- > 0;) replacements[j] = NumberedReplacement(*seq, options);
-    return Changed(Splice(parts, matches, kept, options.FromText.size(), replacements));
+    std::pmr::vector<std::u16string_view> numbers(kept.Count(), scratch.Resource());
+    for (size_t j = kept.Count(); j-- > 0;) numbers[j] = NextNumber(*seq)->View();
+    return Splice(parts, matches, kept, options.FromText.size(),
+                  [&](size_t j) { return NumberedReplacement(numbers[j], options); });
 }
 
 NewNameResult ConditionalRename(const ScopedName& parts, const RenameOptions& options)
@@ -188,10 +236,16 @@ NewNameResult ConditionalRename(const ScopedName& parts, const RenameOptions& op
         if (count == length && options.Scope == RenameScope::NameAndExtension) return {};
         position = options.CondPosition == CondPos::Leading ? 0 : length - count;
     }
-    std::u16string work(parts.work);
-    DeleteChars(work, count, position);
-    InsertChars(work, WithInterposerA(options.ToText, options), position);
-    return Changed(Join(parts, work));
+    const Replacement replacement(options.ToText, {}, options);
+    std::u16string out = StartName(parts, parts.work.size() + replacement.Size());
+    const int64_t workStart = static_cast<int64_t>(out.size());
+    out.append(parts.work);
+    out.append(parts.tail);
+    DeleteChars(out, count, workStart + position);
+    std::u16string inserted;
+    replacement.AppendTo(inserted);
+    InsertChars(out, inserted, workStart + position);
+    return Changed(std::move(out));
 }
 
 } // namespace
@@ -211,9 +265,10 @@ NewNameResult ComputeNewName(std::u16string_view name, const RenameOptions& opti
 std::vector<size_t> FindAllMatches(std::u16string_view text, std::u16string_view from,
                                    bool caseSensitive)
 {
-    std::vector<size_t> positions = MatchesAscending(text, from, caseSensitive);
-    std::reverse(positions.begin(), positions.end());
-    return positions;
+    Scratch scratch;
+    Positions positions(scratch.Resource());
+    MatchesAscending(text, from, caseSensitive, positions);
+    return std::vector<size_t>(positions.rbegin(), positions.rend());
 }
 
 std::u16string DecorateReplacement(std::u16string_view to, std::u16string_view interposerA,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct Example {
     std::vector<std::u16string> names;
     std::vector<Expected> expected;
 };
+
+void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
 
 class WorkedExamples : public testing::TestWithParam<Example> {};
 
@@ -164,6 +167,8 @@ struct ScopeCase {
     Expected nameOnly, whole, extensionOnly;
 };
 
+void PrintTo(const ScopeCase& c, std::ostream* os) { *os << c.name; }
+
 class CommonUnderEachScope : public testing::TestWithParam<ScopeCase> {};
 
 TEST_P(CommonUnderEachScope, WorksOnTheScopedPartOnly)
@@ -274,6 +279,8 @@ struct MatchCase {
     std::vector<size_t> expected;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class FindAllMatchesCases : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(FindAllMatchesCases, ReturnsPositionsLastFirst)
@@ -323,6 +330,8 @@ struct EditCase {
     std::u16string afterInsertXY; // inserting "XY" at the same position into text
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class EditingSteps : public testing::TestWithParam<EditCase> {};
 
 TEST_P(EditingSteps, DeleteAndInsert)
@@ -361,6 +370,8 @@ struct BadCase {
     std::u16string oldName;
     Expected expected;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadInput : public testing::TestWithParam<BadCase> {};
 

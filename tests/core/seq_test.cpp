@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct SeqCase {
     bool toTextNotEmpty, interposerBOn;
     std::vector<std::u16string> expected;
 };
+
+void PrintTo(const SeqCase& c, std::ostream* os) { *os << c.name; }
 
 class SeqNumbers : public testing::TestWithParam<SeqCase> {};
 

@@ -6,6 +6,8 @@ namespace tvx::platform {
 
 char16_t UpperUnit(char16_t unit)
 {
+    // ASCII, the bulk of file names, without the call into the Unicode tables.
+    if (unit < 0x80) return unit >= u'a' && unit <= u'z' ? char16_t(unit - 0x20) : unit;
     // Surrogates have no case of their own; QChar maps a unit to a unit.
     return static_cast<char16_t>(QChar(unit).toUpper().unicode());
 }
