@@ -1,0 +1,151 @@
+#include "platform/atomic_file.h"
+
+#include "platform/file_names.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tvx::platform {
+
+namespace {
+
+int OpenNoInterrupt(const char* path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    int fd = OpenNoInterrupt(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync folders
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool ReadWholeFile(std::u16string_view path, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    int fd = OpenNoInterrupt(EncodeFileName(path).c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) { ok = false; break; }
+        if (got == 0) break; // the file shrank meanwhile
+        done += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    if (!ok) {
+        bytes.clear();
+        return false;
+    }
+    bytes.resize(done);
+    return true;
+}
+
+AtomicFileWriter::AtomicFileWriter(std::u16string_view path) : target_(EncodeFileName(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
+
+bool AtomicFileWriter::Begin()
+{
+    if (fd_ >= 0 || target_.empty() || target_.back() == '/') return false;
+    // The file's own permissions carry over, so a private settings file stays private.
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0) mode = old.st_mode & 07777;
+
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary_ = target_ + ".tmp" + std::to_string(random() % 1000000);
+        fd_ = OpenNoInterrupt(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (fd_ >= 0) {
+            failed_ = false;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    temporary_.clear();
+    return false;
+}
+
+bool AtomicFileWriter::Write(std::span<const uint8_t> bytes)
+{
+    if (fd_ < 0 || failed_) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            failed_ = true;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (fd_ < 0 || failed_) return false;
+    bool ok = ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (!ok || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    // The rename is done; a failed folder sync only weakens durability after a crash.
+    SyncFolder(FolderOf(target_));
+    return true;
+}
+
+void AtomicFileWriter::Discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool ReplaceFileContents(std::u16string_view path, std::span<const uint8_t> bytes)
+{
+    AtomicFileWriter writer(path);
+    return writer.Begin() && writer.Write(bytes) && writer.Commit();
+}
+
+} // namespace tvx::platform
