@@ -352,6 +352,9 @@ TEST(NrvStringsW, JoinTextEndsEveryItemWithABreak) {
     int64_t count = -1;
     EXPECT_EQ(list.JoinText(&count), nullptr);
     EXPECT_EQ(count, 0);
+    count = -1;
+    EXPECT_EQ(list.GetTags(&count), nullptr);
+    EXPECT_EQ(count, 0);
     list.Add(u"a");
     list.Add(u"b");
     const char16_t* joined = list.JoinText(&count);
