@@ -1,12 +1,51 @@
 #include "app/main_window.h"
+#include "app/message_dialog.h"
 
+#include <QAction>
 #include <QApplication>
+
+#include <exception>
+
+namespace {
+
+// An error that escapes a handler is reported and the program goes on.
+class TvxApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Report(QString::fromUtf8(e.what()));
+        } catch (...) {
+            Report(QStringLiteral("Unknown error."));
+        }
+        return false;
+    }
+
+private:
+    static void Report(const QString& text)
+    {
+        tvx::Message m;
+        m.text = text.toStdU16String();
+        m.caption = u"Tavrenix";
+        m.icon = tvx::MsgIcon::Error;
+        tvx::ShowMessage(m);
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
     tvx::TfrmTVX window;
+    tvx::GuiMessageSink sink(&window);
+    sink.stayOnTop = [&window] { return window.action(QStringLiteral("atStayOnTop"))->isChecked(); };
+    tvx::ScopedMessageSink route(&sink);
     window.show();
     return app.exec();
 }

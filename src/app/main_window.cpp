@@ -1,12 +1,29 @@
 #include "app/main_window.h"
 
+#include "app/action_registry.h"
+#include "app/combo_history.h"
+#include "app/from_to_texts.h"
+#include "app/status_panels.h"
+#include "app/window_helpers.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace tvx {
 
 namespace {
-const QString kAppName = QStringLiteral("Tavrenix");
-const QString kTitleText = QStringLiteral("File/Directory Rename Utility");
 
 QString VersionText()
 {
@@ -16,19 +33,264 @@ QString VersionText()
     else if (v[2] != 0) text += QStringLiteral(".%1").arg(v[2]);
     return text;
 }
+
+Message MakeMessage(const QString& text, const QString& caption, int iconKind, int buttons)
+{
+    Message m;
+    m.text = text.toStdU16String();
+    m.caption = caption.toStdU16String();
+    m.icon = static_cast<MsgIcon>(iconKind);
+    m.buttons = buttons;
+    return m;
+}
+
 } // namespace
 
-TfrmTVX::TfrmTVX(QWidget* parent) : QMainWindow(parent)
+TfrmTVX::TfrmTVX(QWidget* parent)
+    : QMainWindow(parent), asker_(this), appName_(QStringLiteral("Tavrenix")),
+      titleText_(QStringLiteral("File/Directory Rename Utility")),
+      modeLabelDir_(QStringLiteral("< Directory Re-naming >")),
+      modeLabelFile_(QStringLiteral("< File Re-naming >"))
 {
     setObjectName(QStringLiteral("frmTVX"));
+    setMinimumSize(kDesignWidth, kDesignHeight);
+    resize(kDesignWidth, kDesignHeight);
+    actions_ = new ActionRegistry(this);
+    CreateMenusAndBars();
+    CreateLayout();
+    CreateComponents();
+    ConnectCommands();
     UpdateTitle();
 }
 
+TfrmTVX::~TfrmTVX() = default;
+
 QString TfrmTVX::TitleText() const
 {
-    return kAppName + QStringLiteral(" v") + VersionText() + QStringLiteral(" - ") + kTitleText;
+    return appName_ + QStringLiteral(" v") + VersionText() + QStringLiteral(" - ") + titleText_;
 }
 
 void TfrmTVX::UpdateTitle() { setWindowTitle(TitleText()); }
+
+QAction* TfrmTVX::action(const QString& name) const { return actions_->Get(name); }
+
+QMenu* TfrmTVX::mnpFlb() const { return popup_->Menu(); }
+
+void TfrmTVX::CreateMenusAndBars()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("tbMenu"));
+    setMenuBar(bar);
+    menus_ = BuildMainMenu(bar, *actions_);
+
+    tb_ = new QToolBar(QStringLiteral("Tool Bar"), this);
+    tb_->setObjectName(QStringLiteral("tb"));
+    tb_->setIconSize(QSize(16, 16));
+    tb_->setMovable(false);
+    BuildToolBar(tb_, *actions_);
+    addToolBar(Qt::TopToolBarArea, tb_);
+
+    popup_ = std::make_unique<CandidatePopup>(new QMenu(this), *actions_);
+
+    sb_ = new TvxStatusBar(this);
+    setStatusBar(sb_);
+    sb_->SetIconSource([this] {
+        QAction* entry = popup_->EntryWithTag(doubleClickTag_);
+        return entry ? entry->icon() : QIcon();
+    });
+}
+
+void TfrmTVX::CreateLayout()
+{
+    splRight_ = new QSplitter(Qt::Horizontal, this);
+    splRight_->setObjectName(QStringLiteral("splRight"));
+    splRight_->setChildrenCollapsible(false);
+    setCentralWidget(splRight_);
+
+    pnlLeft_ = new QWidget(splRight_);
+    pnlLeft_->setObjectName(QStringLiteral("pnlLeft"));
+    auto* left = new QVBoxLayout(pnlLeft_);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(2);
+    folderBar_ = BuildFolderBar(pnlLeft_, *actions_);
+    left->addWidget(folderBar_.pnlDir);
+
+    dirTreeHost_ = new QWidget(pnlLeft_);
+    dirTreeHost_->setObjectName(QStringLiteral("dirTreeHost"));
+    auto* treeLayout = new QVBoxLayout(dirTreeHost_);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(dirTreeHost_, 1);
+
+    pages_ = BuildRenamePages(splRight_, *actions_);
+    splRight_->addWidget(pnlLeft_);
+    splRight_->addWidget(pages_.pc);
+    splRight_->setStretchFactor(0, 1);
+    splRight_->setStretchFactor(1, 0);
+    splRight_->setSizes({kLeftPaneWidth, kPageControlWidth});
+
+    switcher_ = new PageSwitcher(pages_, *actions_, sb_, splRight_, this);
+    switcher_->SetDesignWidth(kPageControlWidth);
+    texts_ = new FromToTexts(pages_, *actions_, *switcher_, this);
+}
+
+// ---------------------------------------------------------------------------------------
+// Components made by other parts of the program are created here.
+void TfrmTVX::CreateComponents()
+{
+    auto* left = static_cast<QVBoxLayout*>(pnlLeft_->layout());
+
+    // Candidate list and its filter; the list fills at the first show.
+    flb_ = new TNrvFileListViewW(pnlLeft_);
+    flb_->setObjectName(QStringLiteral("flb"));
+    flb_->setMinimumHeight(10);
+    flb_->SetFillSuppressed(true);
+    flb_->SetPopupMenu(popup_->Menu());
+    flb_->SetCountLabel(pages_.lblFiles);
+    left->addWidget(flb_, 1);
+    fcb_ = new TNrvFilterCombo(pnlLeft_);
+    left->addWidget(fcb_);
+    connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
+}
+// ---------------------------------------------------------------------------------------
+
+void TfrmTVX::ConnectCommands()
+{
+    // Every command first empties the note of the one before.
+    for (QAction* a : actions_->All())
+        connect(a, &QAction::triggered, this, [this] { sb_->SetPanelText(1, QString()); });
+
+    for (const char* name : {"atStayOnTop", "atViewTB", "atViewSB", "atViewFI", "atFitImgInScreen",
+                             "atClassicTTLB", "atDirMode"}) {
+        QAction* a = action(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, a](bool checked) { ApplyToggle(a, checked); });
+    }
+    action(QStringLiteral("atViewTB"))->setChecked(flags_[2] & 0x01);
+    action(QStringLiteral("atViewSB"))->setChecked(flags_[2] & 0x02);
+    action(QStringLiteral("atViewFI"))->setChecked(flags_[1] & 0x80);
+    action(QStringLiteral("atClassicTTLB"))->setChecked(flags_[2] & 0x08);
+    action(QStringLiteral("atStayOnTop"))->setChecked(flags_[0] & 0x80);
+    action(QStringLiteral("atFitImgInScreen"))->setChecked(flags_[1] & 0x08);
+    ApplyStayOnTop(false);
+    action(QStringLiteral("atDirMode"))->setIcon(ThemeIcon(QStringLiteral("text-x-generic")));
+
+    ConnectCandidateCommands();
+    connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
+    connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
+    connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);
+    connect(pages_.cbxCond1, &QComboBox::currentIndexChanged, this,
+            [this] { Cond1PositionChanged(pages_); });
+    Cond1PositionChanged(pages_);
+}
+
+void TfrmTVX::ConnectCandidateCommands()
+{
+    const std::pair<const char*, ListViewStyle> styles[] = {{"atLVVIcons", ListViewStyle::Icon},
+                                                            {"atLVVSmallIcons", ListViewStyle::SmallIcon},
+                                                            {"atLVVList", ListViewStyle::List},
+                                                            {"atLVVReport", ListViewStyle::Report}};
+    for (const auto& [name, style] : styles)
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, flb_,
+                [this, style = style] { flb_->SetViewStyle(style); });
+    const char* const sorts[] = {"atLVSName", "atLVSSize", "atLVSType", "atLVSDate"};
+    for (int column = 0; column < 4; ++column)
+        connect(action(QString::fromLatin1(sorts[column])), &QAction::triggered, flb_,
+                [this, column] { flb_->SortByColumn(column); });
+    connect(flb_, &TNrvFileListViewW::columnClicked, this, [this, sorts](int column) {
+        if (column >= 0 && column < 4) action(QString::fromLatin1(sorts[column]))->setChecked(true);
+    });
+    connect(action(QStringLiteral("atDelist2")), &QAction::triggered, flb_, &TNrvFileListViewW::Delist);
+    connect(action(QStringLiteral("atUpdateDlbFlb")), &QAction::triggered, flb_,
+            &TNrvFileListViewW::RefillKeepSelection);
+    connect(flb_, &TNrvFileListViewW::itemActivated, this, &TfrmTVX::RunDoubleClickCommand);
+    // A new folder without a chosen entry leaves nothing for the viewers to show.
+    connect(flb_, &TNrvFileListViewW::directoryChanged, this, [this] {
+        if (!Initializing() && flb_->ChosenIndex() < 0) ResetViewers();
+    });
+}
+
+void TfrmTVX::RunDoubleClickCommand()
+{
+    // Enter runs Run Associated; a double click the command chosen for it.
+    const bool byKey = QGuiApplication::mouseButtons() == Qt::NoButton;
+    QAction* command = byKey ? action(QStringLiteral("atRunAssoc")) : popup_->EntryWithTag(doubleClickTag_);
+    if (command && command->isEnabled()) command->trigger();
+}
+
+bool TfrmTVX::DirectoryMode() const { return flb_->DirMode(); }
+
+void TfrmTVX::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
+        FirstShow();
+    }
+}
+
+void TfrmTVX::FirstShow()
+{
+    UpdateTitle();
+    if (fcb_->currentIndex() < 0 && fcb_->count() > 0) fcb_->setCurrentIndex(0);
+    fcb_->fcbChange();
+    // Until a folder tree hands over a folder, the list shows the current directory.
+    if (flb_->Directory().isEmpty()) flb_->SetDirectory(QDir::currentPath());
+    flb_->SetFillSuppressed(false);
+    flb_->RefillKeepSelection();
+    flb_->SetSortColumn(0);
+    texts_->FromToChanged(true);
+    AcceptDroppedFiles(this, true);
+    switcher_->SetInitializing(false);
+    switcher_->PcChange();
+}
+
+bool TfrmTVX::event(QEvent* event)
+{
+    // Hints go to panel 1 while "Display Tool Tips" is on.
+    if (event->type() == QEvent::StatusTip) {
+        if (flags_[1] & 0x40) sb_->SetPanelText(1, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmTVX::AddToHistory(QComboBox* combo) { tvx::AddToHistory(combo, maxHistory_); }
+
+bool TfrmTVX::CheckForbiddenChars(const QString& text, const QString& caption, int captionId)
+{
+    return FromToTexts::CheckForbiddenChars(text, caption, captionId);
+}
+
+int TfrmTVX::ShowMsg(const QString& text, const QString& caption, int height, int iconKind, int buttons)
+{
+    Message m = MakeMessage(text, caption, iconKind, buttons);
+    m.height = height;
+    return ShowMessage(m);
+}
+
+int TfrmTVX::ShowMsgLoc(const QString& text, const QString& caption, int captionId, int textId,
+                        int iconKind, int buttons)
+{
+    Message m = MakeMessage(text, caption, iconKind, buttons);
+    m.captionId = captionId;
+    m.textId = textId;
+    return ShowMessage(m);
+}
+
+bool TfrmTVX::AskText(const QString& caption, const QString& label, QString& value)
+{
+    return asker_.AskText(caption, label, value, action(QStringLiteral("atStayOnTop"))->isChecked());
+}
+
+void TfrmTVX::SetDoubleClickTag(int tag)
+{
+    doubleClickTag_ = tag;
+    sb_->Panel(0)->update();
+}
+
+void TfrmTVX::SetFolderInputBox(QWidget* box)
+{
+    folderInputBox_ = box;
+    if (box) box->setVisible(action(QStringLiteral("atViewFI"))->isChecked());
+}
 
 } // namespace tvx

@@ -1,19 +1,154 @@
 #pragma once
 
+#include "app/folder_bar.h"
+#include "app/main_menus.h"
+#include "app/page_switcher.h"
+#include "app/query_dialog.h"
+#include "app/rename_pages.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QSplitter;
+class QToolBar;
 
 namespace tvx {
 
-// The main window: owns the state of a run and hosts every component.
+class ActionRegistry;
+class FromToTexts;
+class TNrvFileListViewW;
+class TNrvFilterCombo;
+class TvxStatusBar;
+
+// The main window: owns the state of a run and hosts every component. The pieces of
+// behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
+// creates and wires them.
 class TfrmTVX : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int kDesignWidth = 900;
+    static constexpr int kDesignHeight = 600;
+    static constexpr int kLeftPaneWidth = 434;
+    static constexpr int kPageControlWidth = 430;
+
     explicit TfrmTVX(QWidget* parent = nullptr);
+    ~TfrmTVX() override;
 
     QString TitleText() const;
 
+    // Commands and menus.
+    ActionRegistry& Actions() { return *actions_; }
+    QAction* action(const QString& name) const;
+    const MainMenus& Menus() const { return menus_; }
+    QToolBar* tb() const { return tb_; }
+    QMenu* mnpFlb() const;
+    const CandidatePopup& CandidateMenu() const { return *popup_; }
+
+    // Left panel.
+    QWidget* pnlLeft() const { return pnlLeft_; }
+    const FolderBar& pnlDir() const { return folderBar_; }
+    QComboBox* cbxCharset() const { return folderBar_.cbxCharset; }
+    QWidget* dirTreeHost() const { return dirTreeHost_; }
+    TNrvFileListViewW* CandidateList() const { return flb_; }
+    TNrvFilterCombo* fcb() const { return fcb_; }
+    QSplitter* splRight() const { return splRight_; }
+
+    // Rename pages.
+    const RenamePageControls& Pages() const { return pages_; }
+    QTabWidget* pcRename() const { return pages_.pc; }
+    QComboBox* cbxFrom() const { return pages_.cbxFrom; }
+    QComboBox* cbxTo() const { return pages_.cbxTo; }
+    QComboBox* cbxScope() const { return pages_.cbxScope; }
+    QComboBox* cbxRange() const { return pages_.cbxRange; }
+    QCheckBox* chkCase() const { return pages_.chkCase; }
+    PageSwitcher& PageControl() { return *switcher_; }
+    RenameMode CurrentRenameMode() const { return switcher_->Mode(); }
+    bool Initializing() const { return switcher_->Initializing(); }
+
+    TvxStatusBar* sb() const { return sb_; }
+
+    // Histories of From and To.
+    int MaxHistory() const { return maxHistory_; }
+    void SetMaxHistory(int max) { maxHistory_ = max; }
+    void AddToHistory(QComboBox* combo);
+
+    // The forbidden-character message for a To text; true when the text holds one.
+    bool CheckForbiddenChars(const QString& text, const QString& caption, int captionId);
+
+    // Messages; answers with the platform's button numbers.
+    int ShowMsg(const QString& text, const QString& caption, int height, int iconKind, int buttons);
+    int ShowMsgLoc(const QString& text, const QString& caption, int captionId, int textId, int iconKind,
+                   int buttons);
+    bool AskText(const QString& caption, const QString& label, QString& value);
+    TextAsker& QueryDialog() { return asker_; }
+
+    // Directory Mode as the candidate list holds it.
+    bool DirectoryMode() const;
+    int DoubleClickTag() const { return doubleClickTag_; }
+    void SetDoubleClickTag(int tag);
+    // The folder input box arrives with folder navigation; View Folder Input Box shows it.
+    void SetFolderInputBox(QWidget* box);
+
+    std::array<uint8_t, 3>& Flags() { return flags_; }
+
+Q_SIGNALS:
+    // Directory Mode was switched on or off (after the list followed).
+    void directoryModeChanged(bool on);
+    // The image view and the text peek are to hide and forget what they show.
+    void viewersResetRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
+    void CreateMenusAndBars();
+    void CreateLayout();
+    void CreateComponents();
+    void ConnectCommands();
+    void ConnectCandidateCommands();
+    void RunDoubleClickCommand();
+    void FirstShow();
     void UpdateTitle();
+
+    void ApplyToggle(QAction* action, bool checked);
+    void ApplyDirMode(bool on);
+    void ResetViewers();
+    void ApplyStayOnTop(bool on);
+    void SetFontExecute();
+    void ApplyCharset(int index);
+
+    ActionRegistry* actions_ = nullptr;
+    MainMenus menus_;
+    QToolBar* tb_ = nullptr;
+    std::unique_ptr<CandidatePopup> popup_;
+    TvxStatusBar* sb_ = nullptr;
+    QSplitter* splRight_ = nullptr;
+    QWidget* pnlLeft_ = nullptr;
+    FolderBar folderBar_;
+    QWidget* dirTreeHost_ = nullptr;
+    TNrvFileListViewW* flb_ = nullptr;
+    TNrvFilterCombo* fcb_ = nullptr;
+    RenamePageControls pages_;
+    PageSwitcher* switcher_ = nullptr;
+    FromToTexts* texts_ = nullptr;
+    TextAsker asker_;
+    QPointer<QWidget> folderInputBox_;
+
+    std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};
+    int maxHistory_ = 32;
+    int doubleClickTag_ = CandidatePopup::kFirstTag + 1; // "Run &Associated..."
+    bool firstShowDone_ = false;
+    QString appName_;
+    QString titleText_;
+    QString modeLabelDir_;
+    QString modeLabelFile_;
+    QString baseFontFamily_;
 };
 
 } // namespace tvx

@@ -36,6 +36,7 @@ struct Message {
     int textId = 0;
     MsgIcon icon = MsgIcon::Information;
     int buttons = kMbOk;
+    int height = 0;          // of the program's own dialog; 0 keeps its design height
 };
 
 class MessageSink {

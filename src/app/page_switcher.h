@@ -1,0 +1,81 @@
+#pragma once
+// Switching between the rename pages: the rename mode, the page layouts and the choices
+// of Rename Scope and Rename Range remembered per page group.
+
+#include "app/rename_pages.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QSplitter;
+
+namespace tvx {
+
+class ActionRegistry;
+class TvxStatusBar;
+
+enum class RenameMode { Common = 0, Sequential = 1, Conditional = 2 };
+
+// The scope and range choices of one page group ("Sequential", or all the others).
+struct ScopeRangeChoice {
+    int scope = 0;
+    int range = 0;
+};
+
+class PageSwitcher : public QObject {
+    Q_OBJECT
+public:
+    PageSwitcher(RenamePageControls& controls, ActionRegistry& actions, TvxStatusBar* statusBar,
+                 QSplitter* splitter, QObject* parent = nullptr);
+
+    static const QStringList& ScopeItemsCommon();
+    static const QStringList& ScopeItemsSeq();
+    static const QStringList& RangeItemsCommon();
+    static const QStringList& RangeItemsSeq();
+
+    RenameMode Mode() const { return mode_; }
+    int ShownPage() const { return shownPage_; }
+    // The rename page the mode belongs to; the Preview page returns there.
+    int ModePage() const;
+    ScopeRangeChoice CommonChoice() const { return common_; }
+    ScopeRangeChoice SeqChoice() const { return seq_; }
+    void SetCommonChoice(ScopeRangeChoice choice) { common_ = choice; }
+    void SetSeqChoice(ScopeRangeChoice choice) { seq_ = choice; }
+
+    // While set, page changes are only recorded; the first show clears it.
+    bool Initializing() const { return initializing_; }
+    void SetInitializing(bool on) { initializing_ = on; }
+    void SetDesignWidth(int width) { designWidth_ = width; }
+
+    // Remembers the choices of the page being left (before a switch).
+    void PcChanging(int leavingPage);
+    // Sets up the page shown (after a switch; also called directly).
+    void PcChange();
+    // The "[Resize Window]" label shows while neither the picture nor the text peek does.
+    void PcResize();
+
+Q_SIGNALS:
+    // The Preview page was shown; the preview run places its controls.
+    void previewPageShown();
+
+private:
+    void OnCurrentChanged(int index);
+    void LayoutCommon();
+    void LayoutSequential();
+    void BorrowForCond1();
+    void LoadScopeRange(const QStringList& scope, const QStringList& range, ScopeRangeChoice choice);
+    void ShowRangeControls(bool on);
+
+    RenamePageControls& c_;
+    ActionRegistry& actions_;
+    TvxStatusBar* statusBar_;
+    QSplitter* splitter_;
+    RenameMode mode_ = RenameMode::Common;
+    int shownPage_ = kPageCommon;
+    int designWidth_ = 0;
+    bool initializing_ = true;
+    ScopeRangeChoice common_;
+    ScopeRangeChoice seq_;
+};
+
+} // namespace tvx

@@ -1,0 +1,77 @@
+#include "app/status_panels.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace tvx {
+
+namespace {
+
+class IconPanel : public QWidget {
+public:
+    explicit IconPanel(QWidget* parent) : QWidget(parent) {}
+    std::function<QIcon()> source;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!source) return;
+        const QIcon icon = source();
+        if (icon.isNull()) return;
+        QPainter painter(this);
+        const QSize size(16, 16);
+        const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        icon.paint(&painter, target, Qt::AlignCenter);
+    }
+};
+
+QLabel* TextPanel(QWidget* parent, int width)
+{
+    auto* label = new QLabel(parent);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);
+    // A long text must not widen the window.
+    label->setMinimumWidth(1);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (width > 0) label->setFixedWidth(width);
+    return label;
+}
+
+} // namespace
+
+TvxStatusBar::TvxStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("sb"));
+    auto* icon = new IconPanel(this);
+    icon->setFixedWidth(20);
+    panels_[0] = icon;
+    panels_[1] = TextPanel(this, 0);
+    panels_[2] = TextPanel(this, 10);
+    panels_[3] = TextPanel(this, 350);
+    panels_[4] = TextPanel(this, 20);
+    // Panel 1 takes the width the others leave.
+    for (int i = 0; i < kPanelCount; ++i) {
+        panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        addWidget(panels_[i], i == 1 ? 1 : 0);
+    }
+}
+
+QString TvxStatusBar::PanelText(int panel) const
+{
+    auto* label = qobject_cast<QLabel*>(panels_[panel]);
+    return label ? label->text() : QString();
+}
+
+void TvxStatusBar::SetPanelText(int panel, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(panels_[panel])) label->setText(text);
+}
+
+void TvxStatusBar::SetIconSource(std::function<QIcon()> source)
+{
+    static_cast<IconPanel*>(panels_[0])->source = std::move(source);
+    panels_[0]->update();
+}
+
+} // namespace tvx
