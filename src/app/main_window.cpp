@@ -8,6 +8,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
+#include "rename/ui/window_rename_hookup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -150,6 +151,8 @@ void TfrmTVX::CreateComponents()
     fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
+
+    AttachRenameCommands(*this);
 }
 // ---------------------------------------------------------------------------------------
 

@@ -79,7 +79,15 @@ TNrvListView* TPreviewController::PreviewList()
     QString to = ToQ(Localized(w_.lookup, 3105, u"To"));
     QString from = ToQ(Localized(w_.lookup, 3100, u"From"));
     model_->SetColumnCaptions(to.remove(QLatin1Char(':')).trimmed(), from.remove(QLatin1Char(':')).trimmed());
-    if (w_.tsPreview) {
+    if (w_.previewHost) {
+        QLayout* host = w_.previewHost->layout();
+        if (!host) {
+            host = new QVBoxLayout(w_.previewHost);
+            host->setContentsMargins(0, 0, 0, 0);
+        }
+        list_->setParent(w_.previewHost);
+        host->addWidget(list_);
+    } else if (w_.tsPreview) {
         auto* box = qobject_cast<QBoxLayout*>(w_.tsPreview->layout());
         if (!box) {
             box = new QVBoxLayout(w_.tsPreview);
@@ -285,8 +293,9 @@ void TPreviewController::btnPreviewReturnClick()
 {
     if (w_.lblPreview) w_.lblPreview->clear();
     model_->Clear();
-    SetPreviewTabVisible(false);
+    // The mode's page first: hiding the shown tab would make its neighbour current.
     if (w_.showModePage) w_.showModePage();
+    SetPreviewTabVisible(false);
     LeavePreviewPage();
     PointAt(w_.btnPreview);
 }
@@ -325,6 +334,12 @@ void TPreviewController::PlaceRenameButtons(bool onPreview)
     QWidget* target = onPreview ? w_.pnlPreview : renameHome_;
     if (!target || rename->parentWidget() == target) {
         if (onPreview && rename->parentWidget() == target) rename->show();
+        return;
+    }
+    if (!onPreview && w_.renameHome) {
+        if (rename->parentWidget() && rename->parentWidget()->layout()) rename->parentWidget()->layout()->removeWidget(rename);
+        w_.renameHome->addWidget(rename);
+        rename->show();
         return;
     }
     if (QLayout* old = rename->parentWidget() ? rename->parentWidget()->layout() : nullptr) old->removeWidget(rename);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,6 +28,12 @@ struct RenameWiring {
     QWidget* tsPreview = nullptr;
     QLabel* lblPreview = nullptr;
     QWidget* pnlPreview = nullptr;
+    // Where the preview list goes; without it the list goes on the Preview page above
+    // pnlPreview.
+    QWidget* previewHost = nullptr;
+    // The layout "&Rename Now" returns to when the Preview page is left; without it the
+    // button goes back to the widget and place it had.
+    QBoxLayout* renameHome = nullptr;
     QPushButton* btnPreviewReturn = nullptr;
     QCheckBox* chkAllOrNone = nullptr;
     QPushButton* btnRename = nullptr;
