@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 #include "app/message_dialog.h"
 
-#include <QAction>
 #include <QApplication>
 
 #include <exception>
@@ -43,9 +42,7 @@ int main(int argc, char* argv[])
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
     tvx::TfrmTVX window;
-    tvx::GuiMessageSink sink(&window);
-    sink.stayOnTop = [&window] { return window.action(QStringLiteral("atStayOnTop"))->isChecked(); };
-    tvx::ScopedMessageSink route(&sink);
+    tvx::ScopedMessageSink route(&window.MessageSinkForWindow());
     window.show();
     return app.exec();
 }

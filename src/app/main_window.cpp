@@ -3,6 +3,7 @@
 #include "app/action_registry.h"
 #include "app/combo_history.h"
 #include "app/from_to_texts.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "app/window_helpers.h"
 #include "browse/ui/file_list_view.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +63,8 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     CreateLayout();
     CreateComponents();
     ConnectCommands();
+    messageSink_ = std::make_unique<GuiMessageSink>(this);
+    messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     UpdateTitle();
 }
 
@@ -175,6 +179,7 @@ void TfrmTVX::ConnectCommands()
     action(QStringLiteral("atFitImgInScreen"))->setChecked(flags_[1] & 0x08);
     ApplyStayOnTop(false);
     action(QStringLiteral("atDirMode"))->setIcon(ThemeIcon(QStringLiteral("text-x-generic")));
+    pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);

@@ -21,6 +21,7 @@ namespace tvx {
 
 class ActionRegistry;
 class FromToTexts;
+class GuiMessageSink;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
@@ -85,6 +86,9 @@ public:
     int ShowMsgLoc(const QString& text, const QString& caption, int captionId, int textId, int iconKind,
                    int buttons);
     bool AskText(const QString& caption, const QString& label, QString& value);
+    // The sink that shows the program's messages over this window (the process entry
+    // installs it); the language files give it their texts.
+    GuiMessageSink& MessageSinkForWindow() { return *messageSink_; }
     TextAsker& QueryDialog() { return asker_; }
 
     // Directory Mode as the candidate list holds it.
@@ -138,6 +142,7 @@ private:
     PageSwitcher* switcher_ = nullptr;
     FromToTexts* texts_ = nullptr;
     TextAsker asker_;
+    std::unique_ptr<GuiMessageSink> messageSink_;
     QPointer<QWidget> folderInputBox_;
 
     std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};

@@ -3,6 +3,7 @@
 #include "platform/code_pages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -29,6 +30,9 @@ namespace {
 // A buffer for `length` units plus the two NUL units, all zero.
 char16_t* AllocateUnits(int64_t length) {
     if (length < 0) length = 0;
+    // A size past what new[] can count would throw instead of failing: treat it as failed.
+    constexpr int64_t kMaxUnits = PTRDIFF_MAX / static_cast<int64_t>(sizeof(char16_t)) - 2;
+    if (length > kMaxUnits) return nullptr;
     return new (std::nothrow) char16_t[static_cast<size_t>(length) + 2]();
 }
 

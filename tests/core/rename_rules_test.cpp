@@ -256,6 +256,19 @@ TEST(RenameRules, EmptyToTextInsertsNoInterposer)
     EXPECT_EQ(RenameOne(u"abcdef.txt", cond), Expected(u"cdef.txt"));
 }
 
+TEST(RenameRules, InterposerAGoesAroundTheReplacementInEveryMode)
+{
+    auto cond = Cond(CondPos::FromIndex, 3, 2);
+    cond.InterposerAOn = true;
+    cond.InterposerA = u"_";
+    EXPECT_EQ(RenameOne(u"abcdef.txt", cond), Expected(u"ab_X_ef.txt"));
+    RenameOptions seq{.Mode = kSequential, .Range = kFirst, .FromText = u"a", .ToText = u"X",
+                      .InterposerAOn = true, .InterposerA = u"_",
+                      .InterposerAPos = InterposerPos::Trailing, .SeqStart = 1,
+                      .NumberFirst = true};
+    EXPECT_EQ(RenameOne(u"cat.txt", seq), Expected(u"c1X_t.txt"));
+}
+
 TEST(RenameRules, ConditionalWithNothingToDoStillCountsAsChanged)
 {
     auto options = Cond(CondPos::Leading, 1, 0);

@@ -206,6 +206,20 @@ TEST(StrW, ResizeGrowsKeepingOrClearingAndShrinks) {
     EXPECT_EQ(s.View(), std::u16string(8, u'\0'));
 }
 
+TEST(StrW, ImpossibleSizesLeaveTheStringEmpty) {
+    // A failed allocation empties the string; it must not throw or abort.
+    StrW s(u"abc");
+    s.Resize(INT64_MAX, true);
+    EXPECT_EQ(s.Length(), 0);
+    s.Assign(u"abc");
+    s.SetBuffer(nullptr, INT64_MAX);
+    EXPECT_EQ(s.Length(), 0);
+    NrvStrW n(u"abc");
+    n.Set(nullptr, 0, INT64_MAX);
+    EXPECT_EQ(n.Length(), 0);
+    EXPECT_EQ(n.View(), u"");
+}
+
 TEST(StrW, ExchangeSwapsBuffersAndOwnership) {
     StrW s(u"mine");
     char16_t* theirs = new char16_t[6]{u't', u'h', u'e', u'i', u'r', 0};
@@ -271,8 +285,7 @@ TEST(StrW, AssignNarrowConvertsCodePages) {
     }
 }
 
-TEST(StrW, AssignNarrowFailureLeavesNoText)
-{
+TEST(StrW, AssignNarrowFailureLeavesNoText) {
     StrW s(u"before");
     EXPECT_FALSE(s.AssignNarrow("abc", 12345, 3)); // unknown code page
     EXPECT_FALSE(s.HasBuffer());

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(list.ItemAt(list.ChosenIndex()), QStringLiteral("c.html"));
     }
 
-    void typeColumnSortsByTypeName()
+    void typesHaveNamesAndIconsAndSortByName()
     {
         listtest::Folder folder;
         AddSortFixture(folder);
@@ -113,6 +113,13 @@ private Q_SLOTS:
         });
         QCOMPARE(types, sorted);
         QVERIFY(!types.contains(QString()));
+        // Each type has its own picture: a text file and a picture do not look alike.
+        auto image = [&](const QString& name) {
+            QModelIndex at = list.Model()->index(list.FindCaption(name), 0);
+            return at.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        };
+        QVERIFY(!image("b.txt").isNull());
+        QVERIFY(image("b.txt") != image("A.png"));
     }
 
     void directoryModeListsFoldersWithThePaleIconForHiddenOnes()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -133,6 +134,23 @@ private Q_SLOTS:
         QVERIFY(!c.chkCase->isHidden());
         QVERIFY(c.cbxTo->y() > c.cbxFrom->y());
         QVERIFY(!w.pcRename()->isTabVisible(kPagePreview));
+    }
+
+    void fromIndexShowsTheIndexEdit()
+    {
+        TfrmTVX w;
+        w.show();
+        w.pcRename()->setCurrentIndex(kPageCond1);
+        const auto& c = w.Pages();
+        QVERIFY(c.edtCond1_ix->isHidden());
+        c.cbxCond1->setCurrentIndex(2);
+        QVERIFY(c.edtCond1_ix->isVisible());
+        QVERIFY(c.edtCond1_ix->isEnabled());
+        c.cbxCond1->setCurrentIndex(1);
+        QVERIFY(c.edtCond1_ix->isHidden());
+        QVERIFY(!c.edtCond1_ix->isEnabled());
+        QCOMPARE(c.edtCond1_ix->maximum(), 32767);
+        QCOMPARE(c.edtCond1_count->maximum(), 32767);
     }
 
     void clearText_data()
@@ -386,9 +404,7 @@ private Q_SLOTS:
     void stayOnTopMessagesUseTheOwnDialog()
     {
         TfrmTVX w;
-        GuiMessageSink sink(&w);
-        sink.stayOnTop = [&w] { return w.action("atStayOnTop")->isChecked(); };
-        ScopedMessageSink route(&sink);
+        ScopedMessageSink route(&w.MessageSinkForWindow());
         QString shownBy;
         auto close = [&shownBy] {
             QTimer::singleShot(0, [&shownBy] {

@@ -250,7 +250,8 @@ void TNrvFileListViewW::EnterChosenFolder()
     if (!list_.DirectoryMode() || chosen < 0) return;
     QString path = list_.Directory();
     if (!path.endsWith(u'/')) path += u'/';
-    if (!SetDirectory(path + ItemAt(chosen))) return;
+    path += ItemAt(chosen);
+    if (!(navigate_ ? navigate_(path) : SetDirectory(path))) return;
     if (ItemCount() > 0) SetChosenIndex(0);
     view()->setFocus();
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractItemView;
 class QItemSelectionModel;
 class QLabel;
@@ -48,6 +50,9 @@ public:
     void RenameItemAt(int index, const QString& newName);  // after the file was renamed
     void Delist();             // "Delist Selected (&Del)"
     void EnterChosenFolder();  // Directory Mode: the chosen subfolder becomes the folder
+    // Who moves to a folder entered from the list (the folder tree, which then sets the
+    // list's folder). Without one the list sets its folder itself.
+    void SetFolderNavigator(std::function<bool(const QString&)> navigate) { navigate_ = std::move(navigate); }
     void EditChosen();         // starts the in-place edit of the chosen name
 
     // Sorting.
@@ -106,6 +111,7 @@ private:
     ListViewStyle style_ = ListViewStyle::Report;
     bool fillSuppressed_ = false;
     bool confirmInplaceEdit_ = true;
+    std::function<bool(const QString&)> navigate_;
 };
 
 } // namespace tvx

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace tvx {
@@ -33,8 +34,31 @@ QIcon PaleIcon(const QIcon& icon)
 
 } // namespace
 
+void UseDesktopIconTheme()
+{
+    static const bool applied = [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        const QStringList found = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory);
+        for (const QString& dir : found) {
+            if (!paths.contains(dir)) paths.append(dir);
+        }
+        QIcon::setThemeSearchPaths(paths);
+        // hicolor holds no type icons of its own.
+        const QString adwaita = QStringLiteral("Adwaita");
+        const QString hicolor = QStringLiteral("hicolor");
+        if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == hicolor) {
+            QIcon::setFallbackThemeName(adwaita);
+        }
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == hicolor) QIcon::setThemeName(adwaita);
+        return true;
+    }();
+    Q_UNUSED(applied);
+}
+
 QIcon IconForType(const FileType& type)
 {
+    UseDesktopIconTheme();
     QIcon icon = QIcon::fromTheme(type.iconName);
     if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName);
     if (icon.isNull()) icon = StyleIcon(QStyle::SP_FileIcon);
@@ -58,6 +82,7 @@ const QIcon& TypeIconCache::ForType(const FileTypeTable& types, uint32_t index)
 const QIcon& TypeIconCache::Folder()
 {
     if (folder_.isNull()) {
+        UseDesktopIconTheme();
         folder_ = QIcon::fromTheme(QStringLiteral("folder"));
         if (folder_.isNull()) folder_ = StyleIcon(QStyle::SP_DirIcon);
     }

@@ -9,6 +9,10 @@
 
 namespace tvx {
 
+// Makes the desktop's icon folders searchable and, where no desktop theme is set (a bare
+// X session, the offscreen platform), takes Adwaita. Runs once; later calls do nothing.
+void UseDesktopIconTheme();
+
 // The theme icon of a type, its generic icon, or the style's file icon.
 QIcon IconForType(const FileType& type);
 // The icon of a file name that need not exist (".txt").
