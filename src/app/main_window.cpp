@@ -2,6 +2,7 @@
 
 #include "app/action_registry.h"
 #include "app/combo_history.h"
+#include "app/folder_navigation_setup.h"
 #include "app/from_to_texts.h"
 #include "app/message_dialog.h"
 #include "app/status_panels.h"
@@ -155,7 +156,7 @@ void TfrmTVX::CreateComponents()
     fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
-
+    navigation_ = InstallFolderNavigation(*this);
     AttachRenameCommands(*this);
 }
 // ---------------------------------------------------------------------------------------

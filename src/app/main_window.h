@@ -22,6 +22,7 @@ namespace tvx {
 class ActionRegistry;
 class FromToTexts;
 class GuiMessageSink;
+class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
@@ -56,6 +57,8 @@ public:
     QComboBox* cbxCharset() const { return folderBar_.cbxCharset; }
     QWidget* dirTreeHost() const { return dirTreeHost_; }
     TNrvFileListViewW* CandidateList() const { return flb_; }
+    // The folder tree (Tree()) and the folder bar's commands.
+    NavigationController* Navigation() const { return navigation_; }
     TNrvFilterCombo* fcb() const { return fcb_; }
     QSplitter* splRight() const { return splRight_; }
 
@@ -136,6 +139,7 @@ private:
     QWidget* pnlLeft_ = nullptr;
     FolderBar folderBar_;
     QWidget* dirTreeHost_ = nullptr;
+    NavigationController* navigation_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;

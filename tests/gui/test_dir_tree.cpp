@@ -201,6 +201,25 @@ private Q_SLOTS:
         QCOMPARE(tree->NodePath(tree->ChildNamed(a, "Renamed", false)), fs.Path("A/Renamed"));
     }
 
+    void rightClickDoesNotChangeTheFolder()
+    {
+        DirTreeFixture fs({"A", "B"});
+        RecordingList list;
+        auto tree = fs.MakeTree(&list);
+        tree->resize(300, 300);
+        tree->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+        const QModelIndex vol = tree->Model()->index(0, 0, tree->RootNode());
+        tree->expand(vol);
+        const QModelIndex b = tree->ChildNamed(vol, "B", false);
+        QVERIFY(tree->visualRect(b).isValid());
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(b).center());
+        Settle();
+        QCOMPARE(tree->SelectedNode(), vol);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(b).center());
+        QTRY_COMPARE(tree->CurrentPath(), fs.Path("B"));
+    }
+
     void nodeMatchesPath()
     {
         DirTreeFixture fs({"A"});

@@ -5,6 +5,7 @@
 #include "browse/subfolders.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -96,6 +97,16 @@ void TNrvDirTreeW::showEvent(QShowEvent* event)
 {
     EnsureNodes();
     QTreeView::showEvent(event);
+}
+
+void TNrvDirTreeW::mousePressEvent(QMouseEvent* event)
+{
+    // A right click opens the pop-up menu without changing the folder.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void TNrvDirTreeW::EnsureNodes()
@@ -266,15 +277,19 @@ bool TNrvDirTreeW::RenameChild(const QModelIndex& node, const QString& oldName, 
     return true;
 }
 
-void TNrvDirTreeW::RefreshSelectedFolder()
+void TNrvDirTreeW::ReloadSelectedNode()
 {
     const QModelIndex node = currentIndex();
-    if (node.isValid()) {
-        ReloadChildren(node);
-        // Its children have just been read again: give them exact expand buttons.
-        PreloadGrandchildren(node);
-        expand(node);
-    }
+    if (!node.isValid()) return;
+    ReloadChildren(node);
+    // Its children have just been read again: give them exact expand buttons.
+    PreloadGrandchildren(node);
+    expand(node);
+}
+
+void TNrvDirTreeW::RefreshSelectedFolder()
+{
+    ReloadSelectedNode();
     if (fileList_) fileList_->RefillKeepSelection();
 }
 

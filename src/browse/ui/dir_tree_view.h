@@ -62,6 +62,8 @@ public:
     bool RenameChild(const QModelIndex& node, const QString& oldName, const QString& newName);
     // "&Refresh Folder/File List": re-read the selected node, expand it, refill the list.
     void RefreshSelectedFolder();
+    // The tree's half of it, where the window refills the list itself.
+    void ReloadSelectedNode();
 
     FolderHistory& History() { return history_; }
     const FolderHistory& History() const { return history_; }
@@ -81,6 +83,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void EnsureNodes();

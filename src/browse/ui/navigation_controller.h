@@ -54,6 +54,7 @@ public:
     // Lets the main window take files and folders dropped on it.
     void AcceptDroppedFiles(bool accept);
 
+    TNrvDirTreeW* Tree() const { return w_.tree; }
     QMenu* HistorySubmenu(bool back) const { return back ? menuBack_ : menuForward_; }
     QMenu* HistoryPopup(bool back) const { return back ? popupBack_ : popupForward_; }
     QAction* HistorySeparator() const { return separator_; }

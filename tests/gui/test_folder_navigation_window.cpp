@@ -1,0 +1,72 @@
+// The folder tree and the folder bar inside the main window.
+#include "app/main_window.h"
+#include "app/status_panels.h"
+#include "browse/subfolders.h"
+#include "browse/ui/dir_tree_view.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/navigation_controller.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace tvx;
+
+class TestFolderNavigationWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { cwd_ = CurrentFolder(); }
+    void cleanup() { ChangeCurrentFolder(cwd_); }
+
+    void treeAndFolderBoxSitInTheLeftPanel()
+    {
+        TfrmTVX window;
+        QVERIFY(window.Navigation());
+        TNrvDirTreeW* tree = window.Navigation()->Tree();
+        QCOMPARE(tree->parentWidget(), window.dirTreeHost());
+        auto* box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
+        QVERIFY(box);
+        QVERIFY(window.acceptDrops());
+        QVERIFY(window.pnlDir().btnDirBack->isEnabled());
+        QVERIFY(window.pnlDir().btnDirUp->isEnabled());
+        auto* menu = tree->findChild<QMenu*>(QStringLiteral("mnpDlb"));
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QMenu*>(QStringLiteral("mnpDlbHistBack")));
+        QCOMPARE(window.Navigation()->HistorySubmenu(false)->title(), QStringLiteral("Forward Directory  History"));
+    }
+
+    void folderBarAndBoxDriveTheTreeAndTheList()
+    {
+        QTemporaryDir tmp;
+        const QString base = QDir(tmp.path()).canonicalPath();
+        QVERIFY(QDir(base).mkpath("one/two"));
+        TfrmTVX window;
+        TNrvDirTreeW* tree = window.Navigation()->Tree();
+        auto* box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
+
+        window.pnlDir().btnDirBack->click();
+        QCOMPARE(window.sb()->PanelText(1), QStringLiteral("No more directory history for retreat!"));
+
+        // Only folders on a shown volume can be entered; a fresh temporary folder is one
+        // wherever the machine keeps it, unless it is on a volume that is not shown.
+        if (!tree->NavigateTo(base + "/one")) QSKIP("the temporary folder is not on a shown volume");
+        box->setText("two");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(tree->CurrentPath(), base + "/one/two");
+        QCOMPARE(window.CandidateList()->Directory(), base + "/one/two");
+        window.pnlDir().btnDirUp->click();
+        QCOMPARE(tree->CurrentPath(), base + "/one");
+        window.pnlDir().btnDirBack->click();
+        QCOMPARE(tree->CurrentPath(), base + "/one/two");
+        QCOMPARE(box->text(), base + "/one/two");
+    }
+
+private:
+    QString cwd_;
+};
+
+QTEST_MAIN(TestFolderNavigationWindow)
+#include "test_folder_navigation_window.moc"
