@@ -10,6 +10,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "platform/program_info.h"
+#include "rename/ui/window_rename_hookup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -156,6 +157,7 @@ void TfrmTVX::CreateComponents()
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
     navigation_ = InstallFolderNavigation(*this);
+    AttachRenameCommands(*this);
 }
 // ---------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // of Rename Scope and Rename Range remembered per page group.
 
 #include "app/rename_pages.h"
+#include "rename/rename_options.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,7 +15,6 @@ namespace tvx {
 class ActionRegistry;
 class TvxStatusBar;
 
-enum class RenameMode { Common = 0, Sequential = 1, Conditional = 2 };
 
 // The scope and range choices of one page group ("Sequential", or all the others).
 struct ScopeRangeChoice {

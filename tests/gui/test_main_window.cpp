@@ -429,7 +429,7 @@ private Q_SLOTS:
     {
         TfrmTVX w;
         w.show();
-        QVERIFY(!w.action("atPreview")->isEnabled());
+        QVERIFY(!w.action("atRunAssoc")->isEnabled());
         w.Actions().SetEnabled("atRunAssoc", true);
         QVERIFY(!w.action("atRunAssoc")->isEnabled());
         w.Actions().SetBuilt("atRunAssoc");

@@ -1,0 +1,63 @@
+#pragma once
+// "Preview Result", "&Rename Now" and the Preview page: the preview list, its check
+// boxes, "Check &All / None", "Re&turn" and "Locate Among Candidates".
+
+#include "rename/run_checks.h"
+#include "rename/ui/rename_state.h"
+#include "rename/ui/rename_wiring.h"
+
+#include <QIcon>
+#include <QObject>
+#include <unordered_map>
+
+namespace tvx {
+
+class PreviewModel;
+class TNrvListView;
+
+class TPreviewController : public QObject {
+    Q_OBJECT
+public:
+    TPreviewController(const RenameWiring& wiring, RenameState& state, QObject* parent = nullptr);
+
+    // atPreview or atRenameThisOnly make a preview, atRename a rename run.
+    void atPreviewRenameExecutions(QAction* sender);
+    void UpdateRenameNow();
+    void chkAllOrNoneClick();
+    void btnPreviewReturnClick();
+    // The page control changed page (also called when the Preview page is made active).
+    void PageChanged();
+    void LocateAmongCandidates();
+
+    TNrvListView* PreviewList();
+    PreviewModel* Model() const { return model_; }
+    const QString& PreviewFolder() const { return previewFolder_; }
+    void SetColumnCaptions(const QString& to, const QString& from);
+
+private:
+    void Preview(QAction* sender, const RenameOptions& options);
+    void RenameRun();
+    void ShowPreviewPage();
+    void LeavePreviewPage();
+    bool PreviewShown() const;
+    void SetPreviewTabVisible(bool visible);
+    void PlaceRenameButtons(bool onPreview);
+    void SetStatus(const QString& text);
+    void FocusCombo(FocusTarget target);
+    void AddHistories();
+    QIcon IconOf(int imageIndex) const;
+
+    RenameWiring w_;
+    RenameState& state_;
+    PreviewModel* model_;
+    TNrvListView* list_ = nullptr;
+    QString previewFolder_;
+    bool building_ = false;
+    std::unordered_map<int, QIcon> icons_;
+    // Where "&Rename Now" lives off the Preview page.
+    QWidget* renameHome_ = nullptr;
+    QPoint renameHomePos_;
+    int renameHomeLayoutIndex_ = -1;
+};
+
+} // namespace tvx

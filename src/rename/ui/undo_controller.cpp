@@ -1,0 +1,75 @@
+#include "rename/ui/undo_controller.h"
+
+#include "browse/ui/file_list_view.h"
+#include "platform/file_move.h"
+#include "rename/ui/run_progress.h"
+
+#include <QAction>
+
+namespace tvx {
+
+namespace {
+QString ToQ(const std::u16string& s) { return QString::fromStdU16String(s); }
+} // namespace
+
+TUndoController::TUndoController(const RenameWiring& wiring, RenameState& state, QObject* parent)
+    : QObject(parent), w_(wiring), state_(state)
+{
+    UpdateUndoCommands();
+}
+
+void TUndoController::UpdateUndoCommands()
+{
+    if (w_.atUndoMultiple) w_.atUndoMultiple->setEnabled(!state_.multiple.IsEmpty());
+    if (w_.atUndoSingle) w_.atUndoSingle->setEnabled(state_.single.IsSet());
+}
+
+void TUndoController::atUndoExecutions(QAction* sender)
+{
+    if (sender && sender == w_.atUndoSingle) UndoSingleRun();
+    else UndoMultipleRun();
+}
+
+void TUndoController::UndoMultipleRun()
+{
+    UndoMultipleRecord& record = state_.multiple;
+    if (record.IsEmpty()) {
+        UpdateUndoCommands();
+        return;
+    }
+    // Kept for after the run: the record is emptied by a successful undo.
+    UndoMultipleRecord before = record;
+    UndoMultipleOutcome outcome;
+    {
+        std::unique_ptr<RunProgress> progress;
+        outcome = UndoMultiple(record, w_.lookup, [&](int done, int total) {
+            if (!progress) progress = std::make_unique<RunProgress>(w_.window, QStringLiteral("Undo Multiple"), total);
+            return progress->Callback()(done, total);
+        });
+    }
+    if (outcome.answer != UndoAnswer::Done) return;
+    const UndoReplayResult& r = outcome.replay;
+    if (before.UndoTreeNode && w_.renameTreeChild) {
+        for (size_t k = 0; k < r.movedBack.size(); ++k) {
+            if (r.movedBack[k]) w_.renameTreeChild(ToQ(before.UndoNewNames[k]), ToQ(before.UndoOldNames[k]));
+        }
+    }
+    if (before.UndoTreeNode && w_.refreshTreeChildren) w_.refreshTreeChildren();
+    if (r.moved > 0 && w_.candidates) w_.candidates->RefillKeepSelection();
+    UpdateUndoCommands();
+}
+
+void TUndoController::UndoSingleRun()
+{
+    bool dirMode = w_.candidates && w_.candidates->DirMode();
+    UndoSingleOutcome outcome = UndoSingle(state_.single, w_.lookup);
+    if (outcome.answer != UndoAnswer::Done) return;
+    if (outcome.moved && dirMode && w_.renameTreeChild) w_.renameTreeChild(ToQ(outcome.newName), ToQ(outcome.oldName));
+    UpdateUndoCommands();
+    if (w_.candidates) {
+        w_.candidates->RefillKeepSelection();
+        w_.candidates->SetChosenIndex(w_.candidates->FindCaption(ToQ(outcome.oldName)));
+    }
+}
+
+} // namespace tvx
