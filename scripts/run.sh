@@ -16,5 +16,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c "
   '$root/build/tavrenix' & pid=\$!
   sleep 4
   import -window root '$shot'
+  convert '$shot' -trim +repage '$shot'
   kill \$pid; wait \$pid 2>/dev/null || true"
 echo "Screenshot saved: $shot"

@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
+#include "browse/ui/navigation_controller.h"
 #include "gui/support/rename_harness.h"
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/preview_model.h"
@@ -82,6 +84,42 @@ private Q_SLOTS:
         QCOMPARE(messages.Last(), QStringLiteral("Undo successfully done for 2 of 2 name(s)."));
         QCOMPARE(OnDisk(dir), (QStringList{"photo.dat", "photo_1.txt", "photo_2.txt", "photo_3.txt"}));
         QVERIFY(!undo->isEnabled());
+    }
+
+    void directoryModeRenameAndUndoKeepTheTreeNodesInStep()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alpha_1")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alpha_2")));
+        tvx::TfrmTVX window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        renametest::AnsweringSink messages;
+        tvx::TNrvDirTreeW* tree = window.Navigation()->Tree();
+        tree->SetChangeDelay(0);
+        if (!tree->NavigateTo(dir.path())) QSKIP("the temporary folder is not on a listed volume");
+        window.action(QStringLiteral("atDirMode"))->trigger();
+        tvx::TNrvFileListViewW* list = window.CandidateList();
+        QTRY_COMPARE(list->Directory(), dir.path());
+        QTRY_COMPARE(list->ItemCount(), 2);
+        auto childExists = [tree](const char* name) {
+            return tree->ChildNamed(tree->SelectedNode(), QString::fromLatin1(name), false).isValid();
+        };
+        QVERIFY(childExists("alpha_1"));
+
+        window.cbxFrom()->setEditText(QStringLiteral("alpha"));
+        window.cbxTo()->setEditText(QStringLiteral("beta"));
+        window.action(QStringLiteral("atPreview"))->trigger();
+        window.Pages().btnRename->click();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"beta_1", "beta_2"}));
+        QVERIFY(childExists("beta_1") && childExists("beta_2"));
+        QVERIFY(!childExists("alpha_1"));
+
+        messages.answers = {tvx::kIdYes};
+        window.action(QStringLiteral("atUndoMultiple"))->trigger();
+        QVERIFY(childExists("alpha_1") && childExists("alpha_2"));
+        QVERIFY(!childExists("beta_1"));
     }
 };
 

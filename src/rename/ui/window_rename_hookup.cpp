@@ -3,7 +3,9 @@
 #include "app/action_registry.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
+#include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
+#include "browse/ui/navigation_controller.h"
 #include "browse/ui/filter_combo.h"
 #include "platform/file_move.h"
 #include "platform/program_info.h"
@@ -83,6 +85,15 @@ TRenameCommands* AttachRenameCommands(TfrmTVX& window)
     w.selectFolder = [list](const QString& path) { list->SetDirectory(path); };
     w.showFailedList = [&window] { return (window.Flags()[0] & 0x40) != 0; };
     w.ownFileName = platform::SplitPath(platform::ProgramFilePath()).second;
+    if (NavigationController* navigation = window.Navigation(); navigation && navigation->Tree()) {
+        // Directory Mode renames the selected folder's children: their nodes follow.
+        TNrvDirTreeW* tree = navigation->Tree();
+        w.renameTreeChild = [tree](const QString& oldName, const QString& newName) {
+            tree->RenameChild(tree->SelectedNode(), oldName, newName);
+        };
+        w.removeTreeChild = [tree](const QString& name) { tree->RemoveChildByName(tree->SelectedNode(), name); };
+        w.refreshTreeChildren = [tree] { tree->ReloadSelectedNode(); };
+    }
 
     auto* commands = new TRenameCommands(w, &window);
     QObject::connect(&window.PageControl(), &PageSwitcher::previewPageShown, commands,
