@@ -15,31 +15,13 @@
 #include <QtTest>
 
 using renametest::AnsweringSink;
+using renametest::Content;
+using renametest::MakeFiles;
+using renametest::OnDisk;
 using renametest::RenameHarness;
 using tvx::RenameMode;
 
 namespace {
-
-// Files whose content is their own name, so a swap or an overwrite would show.
-void MakeFiles(const QTemporaryDir& dir, const QStringList& names)
-{
-    for (const QString& name : names) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(name.toUtf8());
-    }
-}
-
-QStringList OnDisk(const QTemporaryDir& dir)
-{
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-QString Content(const QTemporaryDir& dir, const QString& name)
-{
-    QFile f(dir.filePath(name));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
-}
 
 tvx::PreviewModel& Model(RenameHarness& h) { return *h.commands->Preview().Model(); }
 

@@ -18,23 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-void MakeFiles(const QTemporaryDir& dir, const QStringList& names)
-{
-    for (const QString& name : names) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(name.toUtf8());
-    }
-}
-
-QStringList OnDisk(const QTemporaryDir& dir)
-{
-    return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
+using renametest::MakeFiles;
+using renametest::OnDisk;
 
 class TestRenameWindow : public QObject {
     Q_OBJECT

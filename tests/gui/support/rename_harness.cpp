@@ -2,10 +2,33 @@
 
 #include "rename/ui/preview_controller.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QtTest>
 
 namespace renametest {
+
+void MakeFiles(const QTemporaryDir& dir, const QStringList& names)
+{
+    for (const QString& name : names) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(name.toUtf8());
+    }
+}
+
+QStringList OnDisk(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QString Content(const QTemporaryDir& dir, const QString& name)
+{
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<missing>");
+}
 
 int AnsweringSink::Show(const tvx::Message& message)
 {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -18,6 +19,13 @@
 #include <vector>
 
 namespace renametest {
+
+// Files whose content is their own name, so a swap or an overwrite would show.
+void MakeFiles(const QTemporaryDir& dir, const QStringList& names);
+// Every entry of the folder, by name.
+QStringList OnDisk(const QTemporaryDir& dir);
+// A file's content, or "<missing>".
+QString Content(const QTemporaryDir& dir, const QString& name);
 
 class AnsweringSink : public tvx::MessageSink {
 public:
