@@ -70,15 +70,15 @@ const char* const kWishProperty = "tvxWish";
 
 ActionRegistry::ActionRegistry(QObject* owner) : QObject(owner)
 {
-    for (const auto& spec : kActions) {
-        auto* action = new QAction(QString::fromUtf8(spec.caption), owner);
-        const QString name = QString::fromLatin1(spec.name);
+    for (const auto& entry : kActions) {
+        auto* action = new QAction(QString::fromUtf8(entry.caption), owner);
+        const QString name = QString::fromLatin1(entry.name);
         action->setObjectName(name);
-        action->setProperty("tag", spec.tag);
-        action->setCheckable(spec.checkable);
-        if (spec.key) action->setShortcut(QKeySequence(spec.key));
-        if (spec.icon[0]) action->setIcon(ThemeIcon(QString::fromLatin1(spec.icon)));
-        action->setProperty(kBuiltProperty, spec.built);
+        action->setProperty("tag", entry.tag);
+        action->setCheckable(entry.checkable);
+        if (entry.key) action->setShortcut(QKeySequence(entry.key));
+        if (entry.icon[0]) action->setIcon(ThemeIcon(QString::fromLatin1(entry.icon)));
+        action->setProperty(kBuiltProperty, entry.built);
         action->setProperty(kWishProperty, true);
         Apply(action);
         actions_.append(action);

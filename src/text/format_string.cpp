@@ -94,10 +94,10 @@ std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, 
         }
         marks += c;
     }
-    std::string spec = "%";
+    std::string cFormat = "%";
     size_t k = 0;
     while (k < marks.size() && (IsIn(u"-+ #0", marks[k])))
-        spec += static_cast<char>(marks[k++]);
+        cFormat += static_cast<char>(marks[k++]);
     auto number = [&] {
         size_t value = 0;
         while (k < marks.size() && IsDigit(marks[k])) {
@@ -108,22 +108,22 @@ std::string CanonicalSpec(std::u16string_view body, const char* lengthModifier, 
     };
     bool hasWidth = k < marks.size() && IsDigit(marks[k]);
     size_t width = number();
-    if (hasWidth) spec += std::to_string(width);
+    if (hasWidth) cFormat += std::to_string(width);
     if (k < marks.size() && marks[k] == u'.') {
         ++k;
-        spec += '.';
-        spec += std::to_string(number());
+        cFormat += '.';
+        cFormat += std::to_string(number());
     }
-    spec += lengthModifier;
-    spec += conversion;
-    return spec;
+    cFormat += lengthModifier;
+    cFormat += conversion;
+    return cFormat;
 }
 
-template <typename T> std::u16string Printed(const std::string& spec, T value, bool floating) {
-    int needed = std::snprintf(nullptr, 0, spec.c_str(), value);
+template <typename T> std::u16string Printed(const std::string& cFormat, T value, bool floating) {
+    int needed = std::snprintf(nullptr, 0, cFormat.c_str(), value);
     if (needed < 0) return {};
     std::string text(static_cast<size_t>(needed) + 1, '\0');
-    std::snprintf(text.data(), text.size(), spec.c_str(), value);
+    std::snprintf(text.data(), text.size(), cFormat.c_str(), value);
     text.resize(static_cast<size_t>(needed));
     if (floating) {
         // Numbers read the same in every locale: the C library's point, never a comma.
