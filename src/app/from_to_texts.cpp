@@ -2,6 +2,7 @@
 
 #include "app/action_registry.h"
 #include "app/page_switcher.h"
+#include "rename/rename_texts.h"
 #include "text/text_helpers.h"
 
 #include <QApplication>
@@ -30,11 +31,11 @@ void FocusIfPossible(QWidget* widget)
 Message ForbiddenCharsMessage(const std::u16string& caption, int captionId)
 {
     Message m;
-    m.text = u"The following chararacters are not allowed for a file path or a directory name:\n\n";
+    m.text = rename_text::kForbiddenIntro;
     m.text += kForbiddenNameChars;
     m.caption = caption;
     m.captionId = captionId;
-    m.textId = 2730;
+    m.textId = rename_text::kForbiddenId;
     m.icon = MsgIcon::Warning;
     m.buttons = kMbOk;
     return m;
