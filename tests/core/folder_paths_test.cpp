@@ -67,7 +67,9 @@ TEST(FolderPaths, NamesBelowVolumeRoot)
     for (const auto& c : cases) {
         auto names = NamesBelowRoot(Q(c.path), Q(c.root));
         ASSERT_EQ(names.has_value(), c.onVolume) << c.path << " on " << c.root;
-        if (names) EXPECT_EQ(*names, c.names) << c.path;
+        if (names) {
+            EXPECT_EQ(*names, c.names) << c.path;
+        }
     }
 }
 

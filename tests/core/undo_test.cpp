@@ -179,7 +179,9 @@ TEST(UndoSingle, AsksWithBothPathsAndEmptiesTheRecordEitherWay)
         EXPECT_EQ(outcome.moved, c.targetPresent);
         EXPECT_EQ(outcome.oldName, u"old.txt");
         EXPECT_FALSE(record.IsSet());
-        if (c.targetPresent) EXPECT_EQ(dir.Read("old.txt"), "content");
+        if (c.targetPresent) {
+            EXPECT_EQ(dir.Read("old.txt"), "content");
+        }
     }
 }
 
