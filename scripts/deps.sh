@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev shared-mime-info adwaita-icon-theme
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          fonts-dejavu-core xvfb xauth imagemagick dbus xdg-utils)
+          fonts-dejavu-core xvfb xauth imagemagick dbus xdg-utils ccache)
 
 missing=()
 for p in "${packages[@]}"; do
