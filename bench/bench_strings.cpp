@@ -44,10 +44,13 @@ void FillSorted(tvx::NrvStringsW& list) {
         list.Add(name.c_str());
 }
 
+// The fast way to the same sorted list: append everything, then one stable sort.
 std::vector<std::u16string> SortedVector() {
     std::vector<std::u16string> v;
+    v.reserve(FileNames().size());
     for (const auto& name : FileNames())
-        v.insert(std::upper_bound(v.begin(), v.end(), name, Before), name);
+        v.push_back(name);
+    std::stable_sort(v.begin(), v.end(), Before);
     return v;
 }
 

@@ -1,139 +1,193 @@
-// Filling the candidate list from a folder of 100,000 files and showing it, beside the
-// floor of a bare readdir + fstatat of the same folder; and sorting by every column.
-// Run offscreen: QT_QPA_PLATFORM=offscreen build-rel/bench/bench_ui_candidate_list
+// Opening a folder of 100,000 or 1,000,000 files in the main window, as a user does it:
+// the folder tree selects the folder, the candidate list fills, sorts by name as the
+// window does, and the view lays out and paints its rows. Beside it, the floor: a bare
+// readdir + fstatat of the same folder, run in turn with it in the same process.
+// Then the resident memory a filled folder keeps, and a click on each column header.
+//
+// The folders are made under TMPDIR: run it once with a disk folder and once on tmpfs.
+//   QT_QPA_PLATFORM=offscreen TMPDIR=/tmp build-rel/bench/bench_ui_candidate_list
 
+#include "app/main_window.h"
+#include "browse/candidate_store.h"
+#include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
-
-#include <benchmark/benchmark.h>
+#include "browse/ui/navigation_controller.h"
+#include "bench_support.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <ftw.h>
-#include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <string>
+#include <map>
+#include <memory>
 
 namespace {
 
-constexpr int kFiles = 100000;
-
-// One folder for the whole run, removed at exit.
-class BenchFolder {
+// A bench root holding an empty folder and one folder per size asked for.
+class Folders {
 public:
-    BenchFolder()
+    const std::string& Empty()
     {
-        char pattern[] = "/tmp/tvx-bench-list-XXXXXX";
-        path_ = mkdtemp(pattern);
-        static const char* kExtensions[] = {"txt", "jpg", "png", "pdf", "html", "cpp", "h", "mp3", "docx", "zip"};
-        for (int i = 0; i < kFiles; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "/document_%06d.%s", (i * 7919) % kFiles, kExtensions[i % 10]);
-            int fd = ::open((path_ + name).c_str(), O_CREAT | O_WRONLY, 0644);
-            if (fd < 0) continue;
-            if (ftruncate(fd, (i * 37) % 100000) != 0) std::perror("ftruncate");
-            struct timespec times[2] = {{1600000000 + i * 61, 0}, {1600000000 + i * 61, 0}};
-            futimens(fd, times);
-            ::close(fd);
+        if (empty_.empty()) {
+            empty_ = root_.Sub("empty");
+            ::mkdir(empty_.c_str(), 0755);
         }
+        return empty_;
     }
-    ~BenchFolder()
+    const std::string& WithFiles(int count)
     {
-        nftw(path_.c_str(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p); }, 16,
-             FTW_DEPTH | FTW_PHYS);
+        std::string& path = full_[count];
+        if (path.empty()) {
+            path = root_.Sub("files" + std::to_string(count));
+            ::mkdir(path.c_str(), 0755);
+            bench::FillWithFiles(path, count);
+        }
+        return path;
     }
-    const std::string& Path() const { return path_; }
 
 private:
-    std::string path_;
+    bench::TempFolder root_{"tvx-bench-list"};
+    std::string empty_;
+    std::map<int, std::string> full_;
 };
 
-BenchFolder& Folder()
+Folders& TheFolders()
 {
-    static BenchFolder folder;
-    return folder;
+    static Folders folders;
+    return folders;
 }
 
-void BM_FloorReaddirFstatat(benchmark::State& state)
-{
-    const std::string& path = Folder().Path();
-    for (auto _ : state) {
-        DIR* dir = opendir(path.c_str());
-        int fd = dirfd(dir);
-        int64_t entries = 0;
-        uint64_t bytes = 0;
-        while (dirent* entry = readdir(dir)) {
-            struct stat st;
-            if (fstatat(fd, entry->d_name, &st, 0) == 0) bytes += static_cast<uint64_t>(st.st_size);
-            ++entries;
-        }
-        closedir(dir);
-        benchmark::DoNotOptimize(bytes);
-        state.counters["entries"] = static_cast<double>(entries);
+// The main window, shown, with its tree and list.
+struct Window {
+    tvx::TfrmTVX window;
+    Window()
+    {
+        window.show();
+        QApplication::processEvents();
     }
-}
-BENCHMARK(BM_FloorReaddirFstatat)->Unit(benchmark::kMillisecond);
-
-// The fill with every text, type and icon the first screen shows, painted.
-void BM_FillAndShow(benchmark::State& state)
-{
-    const QString path = QString::fromStdString(Folder().Path());
-    tvx::TNrvFileListViewW list;
-    list.resize(900, 700);
-    list.show();
-    QApplication::processEvents();
-    list.SetDirectory(path);
-    for (auto _ : state) {
-        list.RefillItems();
-        list.view()->viewport()->repaint();
+    tvx::TNrvDirTreeW* Tree() { return window.Navigation()->Tree(); }
+    tvx::TNrvFileListViewW* List() { return window.CandidateList(); }
+    void Open(const std::string& path)
+    {
+        Tree()->NavigateTo(QString::fromStdString(path));
+        QApplication::processEvents();
+        List()->view()->viewport()->repaint();
     }
-    state.counters["candidates"] = list.ItemCount();
-}
-BENCHMARK(BM_FillAndShow)->Unit(benchmark::kMillisecond);
+};
 
-// Heap grown by a fill, per candidate (rows, texts on screen, caches).
+int64_t ReaddirFstatat(const std::string& path)
+{
+    DIR* dir = ::opendir(path.c_str());
+    const int fd = ::dirfd(dir);
+    int64_t bytes = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        struct stat st;
+        if (::fstatat(fd, entry->d_name, &st, 0) == 0) bytes += st.st_size;
+    }
+    ::closedir(dir);
+    return bytes;
+}
+
+void BM_OpenFolder(benchmark::State& state)
+{
+    const int files = static_cast<int>(state.range(0));
+    const std::string& big = TheFolders().WithFiles(files);
+    const std::string& empty = TheFolders().Empty();
+    Window w;
+    w.Open(empty);
+    const int rounds = files >= 1000000 ? 3 : 7;
+    for (auto _ : state) {
+        auto a = bench::Alternate(
+            rounds, [&] { benchmark::DoNotOptimize(ReaddirFstatat(big)); }, [&] { w.Open(big); },
+            [&] { w.Open(empty); });
+        bench::Report(state, a);
+    }
+    w.Open(big);
+    state.counters["candidates"] = w.List()->ItemCount();
+}
+
+// What a filled folder keeps resident (rows, view, caches), per candidate, and the peak
+// while opening it.
 void BM_MemoryPerCandidate(benchmark::State& state)
 {
-    const QString path = QString::fromStdString(Folder().Path());
+    const int files = static_cast<int>(state.range(0));
+    const std::string& big = TheFolders().WithFiles(files);
+    const std::string& empty = TheFolders().Empty();
+    Window w;
+    w.Open(empty);
     for (auto _ : state) {
-        malloc_trim(0);
-        size_t before = mallinfo2().uordblks;
-        auto* list = new tvx::TNrvFileListViewW;
-        list->resize(900, 700);
-        list->show();
-        list->SetDirectory(path);
-        list->view()->viewport()->repaint();
-        size_t after = mallinfo2().uordblks;
-        state.counters["bytes_per_candidate"] =
-            static_cast<double>(after - before) / static_cast<double>(list->ItemCount());
-        delete list;
+        bench::SettleMemory();
+        const long before = bench::ResidentKiB();
+        w.Open(big);
+        const long after = bench::ResidentKiB();
+        const long peak = bench::PeakResidentKiB();
+        const double count = w.List()->ItemCount();
+        state.counters["resident_bytes_per_candidate"] = (after - before) * 1024.0 / count;
+        state.counters["peak_bytes_per_candidate"] = (peak - before) * 1024.0 / count;
+        w.Open(empty);
     }
 }
-BENCHMARK(BM_MemoryPerCandidate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One click on a column header: sorts all 100,000 rows (reversing each time).
+// The floor of a sort: the keys in a plain vector, sorted with std::sort.
+void SortFloor(int column, const tvx::TNrvFileListViewW& list)
+{
+    const int n = list.ItemCount();
+    if (column == 0) {
+        std::vector<std::u16string> names;
+        names.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) names.push_back(list.ItemAt(i).toStdU16String());
+        std::sort(names.begin(), names.end(),
+                  [](const auto& a, const auto& b) { return tvx::CompareCaptions(a, b) < 0; });
+        benchmark::DoNotOptimize(names.data());
+        return;
+    }
+    std::vector<int64_t> keys;
+    keys.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const tvx::ItemNfo nfo = list.ItemNfoAt(i);
+        keys.push_back(column == 1 ? static_cast<int64_t>(nfo.size) : column == 2 ? nfo.icon : nfo.modifiedMs);
+    }
+    std::sort(keys.begin(), keys.end());
+    benchmark::DoNotOptimize(keys.data());
+}
+
+// One click on a column header of a filled folder, with the repaint; each click
+// reverses the order, as the user sees it.
 void BM_SortByColumn(benchmark::State& state)
 {
-    const QString path = QString::fromStdString(Folder().Path());
-    tvx::TNrvFileListViewW list;
-    list.resize(900, 700);
-    list.show();
-    list.SetDirectory(path);
-    list.SetChosenIndex(500);
     const int column = static_cast<int>(state.range(0));
+    const int files = static_cast<int>(state.range(1));
+    const std::string& big = TheFolders().WithFiles(files); // before the tree reads its parent
+    Window w;
+    w.Open(big);
+    w.List()->SetChosenIndex(500);
+    tvx::TNrvFileListViewW* list = w.List();
+    if (list->ItemCount() != files) state.SkipWithError("the folder was not listed whole");
     for (auto _ : state) {
-        list.ColClick(column);
-        list.view()->viewport()->repaint();
+        auto a = bench::Alternate(5, [&] { SortFloor(column, *list); },
+                                  [&] {
+                                      list->ColClick(column);
+                                      list->view()->viewport()->repaint();
+                                  });
+        bench::Report(state, a);
     }
-    state.counters["candidates"] = list.ItemCount();
+    state.counters["candidates"] = list->ItemCount();
 }
-BENCHMARK(BM_SortByColumn)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// Memory first: later runs leave freed heap behind that would hide growth.
+BENCHMARK(BM_MemoryPerCandidate)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFolder)->Apply(Sizes);
+BENCHMARK(BM_SortByColumn)
+    ->ArgsProduct({{0, 1, 2, 3}, {100000, 1000000}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -142,7 +196,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Folder();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

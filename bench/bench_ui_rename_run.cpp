@@ -1,0 +1,133 @@
+// A batch rename of a folder of 100,000 files through the main window, as a user does
+// it: "Preview Result" (new names, collision marks, the preview list painted), "&Rename
+// Now" (the moves, the undo record, the refill of the candidate list keeping the chosen
+// entry, the list painted). Beside it, the floor: a readdir + fstatat listing, a
+// renameat2(RENAME_NOREPLACE) loop and the listing again, run in turn with it.
+//
+// Each round renames every file, alternating the first letter (f <-> g), so the folder
+// keeps its size and nothing needs to be put back. The folder is made under TMPDIR:
+//   QT_QPA_PLATFORM=offscreen TMPDIR=/tmp build-rel/bench/bench_ui_rename_run
+//   QT_QPA_PLATFORM=offscreen TMPDIR=/dev/shm build-rel/bench/bench_ui_rename_run
+
+#include "app/main_window.h"
+#include "browse/ui/dir_tree_view.h"
+#include "browse/ui/file_list_view.h"
+#include "browse/ui/navigation_controller.h"
+#include "bench_support.h"
+#include "text/message_sink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <dirent.h>
+#include <sys/syscall.h>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace {
+
+constexpr int kFiles = 100000;
+
+std::string Name(char prefix, int i)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c%06d.dat", prefix, i);
+    return buf;
+}
+
+int ListFolder(const std::string& path)
+{
+    DIR* dir = ::opendir(path.c_str());
+    int listed = 0;
+    while (dirent* e = ::readdir(dir)) {
+        struct stat st;
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) ++listed;
+    }
+    ::closedir(dir);
+    return listed;
+}
+
+void FloorRound(const std::string& path, char from, char to)
+{
+    benchmark::DoNotOptimize(ListFolder(path));
+    const int dirFd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < kFiles; ++i) {
+        if (::syscall(SYS_renameat2, dirFd, Name(from, i).c_str(), dirFd, Name(to, i).c_str(), RENAME_NOREPLACE) != 0)
+            std::abort();
+    }
+    ::close(dirFd);
+    benchmark::DoNotOptimize(ListFolder(path));
+}
+
+// Any message (a failed row) would be a fault of the benchmark: count them.
+class CountingSink : public tvx::MessageSink {
+public:
+    int Show(const tvx::Message&) override { return ++shown, 1; }
+    int shown = 0;
+};
+
+void WindowRound(tvx::TfrmTVX& window, char from, char to)
+{
+    window.cbxFrom()->setEditText(QString(QLatin1Char(from)));
+    window.cbxTo()->setEditText(QString(QLatin1Char(to)));
+    window.action(QStringLiteral("atPreview"))->trigger();
+    QApplication::processEvents();
+    window.CandidateList()->view()->viewport()->repaint();
+    window.Pages().btnRename->click();
+    QApplication::processEvents();
+    window.CandidateList()->view()->viewport()->repaint();
+}
+
+void BM_PreviewRenameRefill(benchmark::State& state)
+{
+    bench::TempFolder floorFolder("tvx-bench-floor");
+    bench::TempFolder windowFolder("tvx-bench-rename");
+    for (int i = 0; i < kFiles; ++i) {
+        bench::MakeFile(floorFolder.Sub(Name('f', i)), 0, 1600000000);
+        bench::MakeFile(windowFolder.Sub(Name('f', i)), 0, 1600000000);
+    }
+    CountingSink messages;
+    tvx::ScopedMessageSink route(&messages);
+    tvx::TfrmTVX window;
+    window.show();
+    QApplication::processEvents();
+    window.Navigation()->Tree()->NavigateTo(QString::fromStdString(windowFolder.Path()));
+    QApplication::processEvents();
+    window.CandidateList()->SetChosenIndex(500);
+
+    char floorFrom = 'f', windowFrom = 'f';
+    auto swap = [](char& c) { c = c == 'f' ? 'g' : 'f'; };
+    for (auto _ : state) {
+        auto a = bench::Alternate(
+            6,
+            [&] {
+                FloorRound(floorFolder.Path(), floorFrom, floorFrom == 'f' ? 'g' : 'f');
+                swap(floorFrom);
+            },
+            [&] {
+                WindowRound(window, windowFrom, windowFrom == 'f' ? 'g' : 'f');
+                swap(windowFrom);
+            });
+        bench::Report(state, a);
+    }
+    state.counters["candidates"] = window.CandidateList()->ItemCount();
+    if (messages.shown > 0) state.SkipWithError("the rename reported failures");
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewRenameRefill)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
