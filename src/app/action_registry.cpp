@@ -1,5 +1,7 @@
 #include "app/action_registry.h"
 
+#include "browse/ui/type_icons.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHash>
@@ -128,13 +130,7 @@ QString CaptionWithoutAccelerator(const QString& caption)
 
 QIcon ThemeIcon(const QString& name)
 {
-    // Sessions without a desktop report no theme and no search path.
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
-        QStringList paths = QIcon::themeSearchPaths();
-        const QString system = QStringLiteral("/usr/share/icons");
-        if (!paths.contains(system)) QIcon::setThemeSearchPaths(paths << system);
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-    }
+    UseDesktopIconTheme();
     QIcon icon = QIcon::fromTheme(name);
     if (icon.isNull()) icon = QIcon::fromTheme(name + QStringLiteral("-symbolic"));
     if (icon.isNull() && qobject_cast<QApplication*>(QCoreApplication::instance())) {

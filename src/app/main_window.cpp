@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -244,16 +245,30 @@ void TfrmTVX::FirstShow()
     // Until a folder tree hands over a folder, the list shows the current directory.
     if (flb_->Directory().isEmpty()) flb_->SetDirectory(QDir::currentPath());
     flb_->SetFillSuppressed(false);
-    flb_->RefillKeepSelection();
     flb_->SetSortColumn(0);
+    // The folder may be big: the window paints first (ListStartFolder).
+    startFillsDone_ = flb_->FillCount();
+    startListingPending_ = true;
     texts_->FromToChanged(true);
     AcceptDroppedFiles(this, true);
     switcher_->SetInitializing(false);
     switcher_->PcChange();
 }
 
+// What waits for the window's first paint, so that the window shows at once whatever it
+// finds at start. Runs once.
+void TfrmTVX::ListStartFolder()
+{
+    // A folder chosen since (a command, a test) has been listed already.
+    if (flb_->FillCount() == startFillsDone_) flb_->RefillKeepSelection();
+}
+
 bool TfrmTVX::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint && startListingPending_) {
+        startListingPending_ = false;
+        QTimer::singleShot(0, this, &TfrmTVX::ListStartFolder);
+    }
     // Hints go to panel 1 while "Display Tool Tips" is on.
     if (event->type() == QEvent::StatusTip) {
         if (flags_[1] & 0x40) sb_->SetPanelText(1, static_cast<QStatusTipEvent*>(event)->tip());

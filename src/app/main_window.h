@@ -121,6 +121,7 @@ private:
     void ConnectCandidateCommands();
     void RunDoubleClickCommand();
     void FirstShow();
+    void ListStartFolder();
     void UpdateTitle();
 
     void ApplyToggle(QAction* action, bool checked);
@@ -153,6 +154,8 @@ private:
     int maxHistory_ = 32;
     int doubleClickTag_ = CandidatePopup::kFirstTag + 1; // "Run &Associated..."
     bool firstShowDone_ = false;
+    bool startListingPending_ = false;
+    int startFillsDone_ = 0;
     QString appName_;
     QString titleText_;
     QString modeLabelDir_;

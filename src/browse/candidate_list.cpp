@@ -5,6 +5,8 @@
 #include "platform/file_names.h"
 #include "text/message_sink.h"
 
+#include <climits>
+
 namespace tvx {
 
 namespace {
@@ -90,28 +92,80 @@ bool CandidateList::ChangeDirectoryMode(bool on)
 
 void CandidateList::Fill()
 {
-    store_.Clear();
-    if (directory_.isEmpty()) return;
-    platform::ChangeCurrentDirectory(View(directory_));
-    for (const FilterToken& token : FilterTokens(View(filter_), directoryMode_)) AddEntries(token);
-    Sort();
+    CandidateFill fill(*this);
+    while (!fill.Step(INT_MAX)) {
+    }
+    fill.Finish();
 }
 
-void CandidateList::AddEntries(const FilterToken& token)
+void CandidateList::RestoreDirectory(const QString& previous)
 {
-    std::u16string name;
-    platform::ForEachDirEntry(View(directory_), [&](const platform::DirEntryInfo& entry) {
-        if (entry.isDirectory != directoryMode_) return;
-        DecodeName(entry.name, name);
-        if (!TokenPasses(token, name)) return;
-        ItemNfo nfo{entry.size, entry.modifiedMs, 0};
-        if (directoryMode_) {
-            nfo.icon = name.front() == u'.' ? kHiddenFolderIcon : kFolderIcon;
-        } else {
-            nfo.icon = static_cast<int32_t>(types_.IndexFor(name));
+    directory_ = previous;
+    if (!previous.isEmpty()) platform::ChangeCurrentDirectory(View(previous));
+}
+
+CandidateFill::CandidateFill(CandidateList& list) : list_(list)
+{
+    if (list.directory_.isEmpty()) return;
+    platform::ChangeCurrentDirectory(View(list.directory_));
+    tokens_ = FilterTokens(View(list.filter_), list.directoryMode_);
+    token_ = 0;
+    if (!tokens_.empty()) reader_ = std::make_unique<platform::FolderReader>(View(list.directory_));
+}
+
+CandidateFill::~CandidateFill() = default;
+
+bool CandidateFill::NextToken()
+{
+    reader_.reset();
+    if (++token_ >= tokens_.size()) return false;
+    // Each piece of the filter lists its matches in turn, in the folder's order.
+    reader_ = std::make_unique<platform::FolderReader>(View(list_.directory_));
+    return true;
+}
+
+bool CandidateFill::Step(int entries)
+{
+    while (reader_) {
+        for (; entries > 0; --entries) {
+            if (!reader_->Next()) break;
+            Take();
         }
-        store_.Append(name, nfo);
-    });
+        if (entries == 0) return false;
+        if (!NextToken()) break;
+    }
+    return true;
+}
+
+void CandidateFill::Take()
+{
+    const bool directoryMode = list_.directoryMode_;
+    // The folder tells most entries' kinds: files are not looked at in Directory Mode,
+    // nor folders in File mode; an entry is looked at only when the filter takes it.
+    const platform::EntryType type = reader_->Type();
+    if (directoryMode ? (type == platform::EntryType::File || type == platform::EntryType::Other)
+                      : type == platform::EntryType::Directory) {
+        return;
+    }
+    DecodeName(reader_->Name(), name_);
+    if (!TokenPasses(tokens_[token_], name_)) return;
+    platform::EntryFacts facts;
+    if (!reader_->Facts(facts) || facts.isDirectory != directoryMode) return;
+    ItemNfo nfo{facts.size, facts.modifiedMs, 0};
+    if (directoryMode) {
+        nfo.icon = name_.front() == u'.' ? kHiddenFolderIcon : kFolderIcon;
+    } else {
+        nfo.icon = static_cast<int32_t>(list_.types_.IndexFor(name_));
+    }
+    rows_.Append(name_, nfo);
+}
+
+void CandidateFill::Finish()
+{
+    reader_.reset();
+    rows_.ShrinkToFit();
+    list_.store_ = std::move(rows_);
+    list_.Sort();
 }
 
 void CandidateList::ColumnClicked(int column)

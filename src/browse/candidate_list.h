@@ -4,8 +4,11 @@
 
 #include "browse/candidate_store.h"
 #include "browse/file_types.h"
+#include "browse/filter_match.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace tvx {
 
@@ -43,6 +46,8 @@ public:
     // Lists the folder through the filter, then sorts when a sort column is set.
     void Fill();
     void Clear() { store_.Clear(); }
+    // Goes back to the folder shown before a change whose fill was abandoned.
+    void RestoreDirectory(const QString& previous);
 
     // What a click on a column header does to the sort state (no sorting yet).
     void ColumnClicked(int column);
@@ -52,7 +57,7 @@ public:
     std::vector<uint32_t> Sort();
 
 private:
-    void AddEntries(const struct FilterToken& token);
+    friend class CandidateFill;
 
     QString directory_;
     QString filter_ = QStringLiteral("*.*");
@@ -61,6 +66,35 @@ private:
     bool sortDescending_ = false;
     CandidateStore store_;
     FileTypeTable types_;
+};
+
+namespace platform {
+class FolderReader;
+}
+
+// A fill of a list in steps, so that a window can show its progress and repaint between
+// them. The list keeps its rows until Finish, so an abandoned fill changes nothing.
+class CandidateFill {
+public:
+    explicit CandidateFill(CandidateList& list);
+    ~CandidateFill();
+
+    // Reads up to `entries` more entries of the folder; true when it is all read.
+    bool Step(int entries);
+    int Found() const { return rows_.Count(); }
+    // Sorts the rows found when a sort column is set and makes them the list's rows.
+    void Finish();
+
+private:
+    bool NextToken();
+    void Take();
+
+    CandidateList& list_;
+    std::vector<FilterToken> tokens_;
+    size_t token_ = 0;
+    std::unique_ptr<platform::FolderReader> reader_;
+    CandidateStore rows_;
+    std::u16string name_;
 };
 
 } // namespace tvx

@@ -1,5 +1,6 @@
 #include "browse/candidate_store.h"
 
+#include "browse/key_sort.h"
 #include "platform/text_case.h"
 
 #include <algorithm>
@@ -12,6 +13,81 @@ namespace {
 char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
 template <typename T> int Sign(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+// Sorts rows by name a few units at a time: the rows are ordered by the key of their
+// next four folded units, and each run of equal keys goes on with the four after. Names
+// that share a long start (IMG_0001...) cost a pass per four shared units, not a long
+// comparison per pair; small runs are compared directly.
+class NameSorter {
+public:
+    NameSorter(const CandidateStore& store, bool descending) : store_(store), descending_(descending) {}
+
+    void Sort(std::vector<uint32_t>& rows) { SortRange(rows.data(), rows.size(), 0); }
+
+private:
+    static constexpr size_t kUnits = 4;
+    static constexpr size_t kSmall = 48;
+
+    std::u16string_view Tail(uint32_t row, size_t at) const
+    {
+        std::u16string_view name = store_.Name(static_cast<int>(row));
+        return at < name.size() ? name.substr(at) : std::u16string_view{};
+    }
+
+    // The folded units [at, at + 4) as one number, 0 past the end of the name.
+    uint64_t Key(uint32_t row, size_t at) const
+    {
+        std::u16string_view tail = Tail(row, at);
+        uint64_t key = 0;
+        for (size_t i = 0; i < kUnits; ++i) key = (key << 16) | (i < tail.size() ? FoldAscii(tail[i]) : 0u);
+        return descending_ ? ~key : key;
+    }
+
+    // Sorts rows whose names agree in their first `at` units by what follows.
+    void CompareSort(uint32_t* first, size_t count, size_t at) const
+    {
+        std::stable_sort(first, first + count, [&](uint32_t a, uint32_t b) {
+            int result = CompareCaptions(Tail(a, at), Tail(b, at));
+            return descending_ ? result > 0 : result < 0;
+        });
+    }
+
+    void SortRange(uint32_t* first, size_t count, size_t at)
+    {
+        if (count < 2) return;
+        if (count <= kSmall) {
+            CompareSort(first, count, at);
+            return;
+        }
+        keyed_.resize(count);
+        for (size_t i = 0; i < count; ++i) keyed_[i] = {Key(first[i], at), first[i]};
+        StableSortByKey(keyed_, scratch_);
+        for (size_t i = 0; i < count; ++i) first[i] = keyed_[i].row;
+
+        const size_t next = at + kUnits;
+        for (size_t start = 0; start < count;) {
+            const uint64_t key = Key(first[start], at);
+            size_t end = start + 1;
+            bool longer = store_.Name(static_cast<int>(first[start])).size() > next;
+            bool sameLength = true;
+            const size_t length = store_.Name(static_cast<int>(first[start])).size();
+            for (; end < count && Key(first[end], at) == key; ++end) {
+                const size_t other = store_.Name(static_cast<int>(first[end])).size();
+                longer = longer || other > next;
+                sameLength = sameLength && other == length;
+            }
+            if (longer) SortRange(first + start, end - start, next);
+            // Equal keys hide a length only where a name holds the unit 0.
+            else if (!sameLength) CompareSort(first + start, end - start, at);
+            start = end;
+        }
+    }
+
+    const CandidateStore& store_;
+    bool descending_;
+    std::vector<KeyedRow> keyed_;
+    std::vector<KeyedRow> scratch_;
+};
 
 template <typename T> void Permute(std::vector<T>& column, const std::vector<uint32_t>& order)
 {
@@ -47,6 +123,14 @@ void CandidateStore::Reserve(size_t rows, size_t nameUnits)
     nameStart_.reserve(rows);
     nameLength_.reserve(rows);
     nfos_.reserve(rows);
+}
+
+void CandidateStore::ShrinkToFit()
+{
+    pool_.shrink_to_fit();
+    nameStart_.shrink_to_fit();
+    nameLength_.shrink_to_fit();
+    nfos_.shrink_to_fit();
 }
 
 void CandidateStore::Append(std::u16string_view name, const ItemNfo& nfo)
@@ -94,23 +178,31 @@ std::vector<uint32_t> CandidateStore::SortedOrder(SortKey key, bool descending,
 {
     std::vector<uint32_t> order(nfos_.size());
     std::iota(order.begin(), order.end(), 0u);
-    auto rankOf = [&](uint32_t row) {
-        auto type = static_cast<size_t>(nfos_[row].icon);
-        return type < typeRank.size() ? typeRank[type] : 0u;
-    };
-    auto compare = [&](uint32_t a, uint32_t b) {
+    if (key == SortKey::Name) {
+        NameSorter(*this, descending).Sort(order);
+        return order;
+    }
+    // Complementing the key reverses the order and keeps equal keys in place.
+    const uint64_t flip = descending ? ~uint64_t{0} : 0;
+    std::vector<KeyedRow> keyed(order.size());
+    for (uint32_t row = 0; row < keyed.size(); ++row) {
+        const ItemNfo& nfo = nfos_[row];
+        uint64_t k = 0;
         switch (key) {
-        case SortKey::Name: return CompareCaptions(Name(int(a)), Name(int(b)));
-        case SortKey::Size: return Sign(nfos_[a].size, nfos_[b].size);
-        case SortKey::Type: return Sign(rankOf(a), rankOf(b));
-        case SortKey::Date: return Sign(nfos_[a].modifiedMs, nfos_[b].modifiedMs);
+        case SortKey::Size: k = nfo.size; break;
+        case SortKey::Date: k = static_cast<uint64_t>(nfo.modifiedMs) ^ (uint64_t{1} << 63); break;
+        case SortKey::Type: {
+            auto type = static_cast<size_t>(nfo.icon);
+            k = type < typeRank.size() ? typeRank[type] : 0u;
+            break;
         }
-        return 0;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        int result = compare(a, b);
-        return descending ? result > 0 : result < 0;
-    });
+        case SortKey::Name: break;
+        }
+        keyed[row] = {k ^ flip, row};
+    }
+    std::vector<KeyedRow> scratch;
+    StableSortByKey(keyed, scratch);
+    for (size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].row;
     return order;
 }
 

@@ -25,6 +25,8 @@ class CandidateStore {
 public:
     void Clear();
     void Reserve(size_t rows, size_t nameUnits);
+    // Gives back the room that growing left unused.
+    void ShrinkToFit();
     void Append(std::u16string_view name, const ItemNfo& nfo);
 
     int Count() const { return static_cast<int>(nfos_.size()); }

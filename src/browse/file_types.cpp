@@ -7,35 +7,38 @@
 
 namespace tvx {
 
+void ExtensionKey(std::u16string_view fileName, std::u16string& key)
+{
+    key.clear();
+    size_t dot = fileName.size() > 1 ? fileName.find(u'.', 1) : std::u16string_view::npos;
+    if (dot == std::u16string_view::npos) return;
+    for (char16_t c : fileName.substr(dot)) key += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
+
 QString ExtensionKey(std::u16string_view fileName)
 {
-    size_t dot = fileName.size() > 1 ? fileName.find(u'.', 1) : std::u16string_view::npos;
-    if (dot == std::u16string_view::npos) return {};
-    auto tail = fileName.substr(dot);
-    QString key(static_cast<qsizetype>(tail.size()), Qt::Uninitialized);
-    for (size_t i = 0; i < tail.size(); ++i) {
-        char16_t c = tail[i];
-        key[static_cast<qsizetype>(i)] = QChar((c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c);
-    }
-    return key;
+    std::u16string key;
+    ExtensionKey(fileName, key);
+    return QString::fromStdU16String(key);
 }
 
 uint32_t FileTypeTable::IndexFor(std::u16string_view fileName)
 {
-    QString key = ExtensionKey(fileName);
-    if (!types_.empty() && key == lastKey_) return lastIndex_;
-    auto found = byKey_.constFind(key);
+    ExtensionKey(fileName, key_);
+    if (!types_.empty() && key_ == lastKey_) return lastIndex_;
+    auto found = byKey_.find(key_);
     uint32_t index;
-    if (found != byKey_.constEnd()) {
-        index = found.value();
+    if (found != byKey_.end()) {
+        index = found->second;
     } else {
         // Matched by name only: the file is never opened.
-        QMimeType mime = mimes_.mimeTypeForFile(QStringLiteral("x") + key, QMimeDatabase::MatchExtension);
+        QMimeType mime = mimes_.mimeTypeForFile(QStringLiteral("x") + QString::fromStdU16String(key_),
+                                                QMimeDatabase::MatchExtension);
         index = static_cast<uint32_t>(types_.size());
         types_.push_back({mime.comment(), mime.iconName(), mime.genericIconName()});
-        byKey_.insert(key, index);
+        byKey_.emplace(key_, index);
     }
-    lastKey_ = key;
+    lastKey_ = key_;
     lastIndex_ = index;
     return index;
 }

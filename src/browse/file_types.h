@@ -2,11 +2,12 @@
 // File type names by extension, looked up once per extension: a lookup per file is
 // far too slow for folders of 100,000 files.
 
-#include <QHash>
 #include <QMimeDatabase>
 #include <QString>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tvx {
@@ -28,14 +29,18 @@ public:
 
 private:
     QMimeDatabase mimes_;
-    QHash<QString, uint32_t> byKey_;
+    std::unordered_map<std::u16string, uint32_t> byKey_;
     std::vector<FileType> types_;
-    QString lastKey_;
+    // Names come in runs of one type: the last key answers most look-ups. Both strings
+    // keep their room, so a look-up allocates nothing.
+    std::u16string key_;
+    std::u16string lastKey_;
     uint32_t lastIndex_ = 0;
 };
 
 // The part of a name the type depends on: from its first dot on (a leading dot of a
 // hidden file does not count), ASCII letters lowered: "Archive.TAR.gz" gives ".tar.gz".
 QString ExtensionKey(std::u16string_view fileName);
+void ExtensionKey(std::u16string_view fileName, std::u16string& key);
 
 } // namespace tvx

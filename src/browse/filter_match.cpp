@@ -72,7 +72,9 @@ bool WildcardMatches(std::u16string_view pattern, std::u16string_view name)
 
 bool TokenPasses(const FilterToken& token, std::u16string_view name)
 {
-    if (name.empty() || !WildcardMatches(token.pattern, name)) return false;
+    if (name.empty()) return false;
+    if (token.pattern == u"*.*") return true; // every name, with a dot or without
+    if (!WildcardMatches(token.pattern, name)) return false;
     if (token.all) return true;
     size_t dot = name.rfind(u'.');
     if (dot == std::u16string_view::npos) return false;

@@ -17,11 +17,23 @@ std::u16string_view View(const QString& text)
 bool ListSubfolders(const QString& folder, std::vector<SubfolderEntry>& out)
 {
     if (folder.isEmpty()) return false;
-    return platform::ForEachDirEntry(View(folder), [&out](const platform::DirEntryInfo& entry) {
-        if (!entry.isDirectory) return;
-        out.push_back({QString::fromStdU16String(platform::DecodeFileName(entry.name)),
-                       entry.name.front() == '.'});
-    });
+    platform::FolderReader reader(View(folder));
+    if (!reader.IsOpen()) return false;
+    while (reader.Next()) {
+        if (!reader.IsDirectory()) continue;
+        out.push_back({QString::fromStdU16String(platform::DecodeFileName(reader.Name())), reader.Name().front() == '.'});
+    }
+    return true;
+}
+
+bool HasSubfolders(const QString& folder)
+{
+    if (folder.isEmpty()) return false;
+    platform::FolderReader reader(View(folder));
+    while (reader.Next()) {
+        if (reader.IsDirectory()) return true;
+    }
+    return false;
 }
 
 bool IsExistingFolder(const QString& path) { return platform::DirectoryExists(View(path)); }

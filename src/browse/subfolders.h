@@ -16,6 +16,10 @@ struct SubfolderEntry {
 // The subfolders in the order the file system gives them ("." and ".." left out; links
 // to folders count as folders). False when the folder cannot be read.
 bool ListSubfolders(const QString& folder, std::vector<SubfolderEntry>& out);
+// Whether the folder holds a subfolder. Reads no further than the first one and looks
+// at an entry only where the folder does not tell its kind, so the files of a big
+// folder are never looked at.
+bool HasSubfolders(const QString& folder);
 
 bool IsExistingFolder(const QString& path);
 bool ChangeCurrentFolder(const QString& path);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
+#include <random>
 
 using tvx::CandidateList;
 using tvx::DirectoryChange;
@@ -198,6 +200,46 @@ TEST(CandidateListSort, SortsByEveryColumnEitherWayAndKeepsTiesInOrder)
     for (const auto& c : cases) {
         EXPECT_EQ(store.SortedOrder(c.key, c.descending, typeRank), c.order)
             << int(c.key) << (c.descending ? " descending" : " ascending");
+    }
+}
+
+// The fast sorts against the plain definition: a stable sort with the comparison of
+// each column, on rows made to tie, share long starts, differ only in case, be prefixes
+// of one another, hold units beyond ASCII and even the unit 0.
+TEST(CandidateListSort, AgreesWithAStableSortByTheColumnComparison)
+{
+    std::mt19937 random(7);
+    const std::u16string pieces[] = {u"IMG_", u"img_", u"0", u"1", u"9", u"a", u"Z", u"_", u".jpg",
+                                     u"\u00e9", u"\u00c9", u"\u4e2d", std::u16string(1, u'\0'), u"document_000"};
+    tvx::CandidateStore store;
+    for (int i = 0; i < 3000; ++i) {
+        std::u16string name;
+        for (int n = random() % 7; n > 0; --n) name += pieces[random() % std::size(pieces)];
+        store.Append(name, {random() % 50u, static_cast<int64_t>(random() % 40) - 20, static_cast<int32_t>(random() % 3)});
+    }
+    const std::vector<uint32_t> typeRank{2, 0, 1};
+    auto compare = [&](tvx::SortKey key, uint32_t a, uint32_t b) {
+        const tvx::ItemNfo &x = store.Nfo(int(a)), &y = store.Nfo(int(b));
+        auto sign = [](auto p, auto q) { return p < q ? -1 : (q < p ? 1 : 0); };
+        switch (key) {
+        case tvx::SortKey::Name: return tvx::CompareCaptions(store.Name(int(a)), store.Name(int(b)));
+        case tvx::SortKey::Size: return sign(x.size, y.size);
+        case tvx::SortKey::Type: return sign(typeRank[size_t(x.icon)], typeRank[size_t(y.icon)]);
+        case tvx::SortKey::Date: return sign(x.modifiedMs, y.modifiedMs);
+        }
+        return 0;
+    };
+    for (auto key : {tvx::SortKey::Name, tvx::SortKey::Size, tvx::SortKey::Type, tvx::SortKey::Date}) {
+        for (bool descending : {false, true}) {
+            std::vector<uint32_t> expected(size_t(store.Count()));
+            std::iota(expected.begin(), expected.end(), 0u);
+            std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+                const int result = compare(key, a, b);
+                return descending ? result > 0 : result < 0;
+            });
+            EXPECT_EQ(store.SortedOrder(key, descending, typeRank), expected)
+                << int(key) << (descending ? " descending" : " ascending");
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,43 @@ TEST(Subfolders, UnreadableOrMissingFolderGivesNothing)
     EXPECT_FALSE(ListSubfolders(locked, found));
     chmod(locked.toLocal8Bit().constData(), 0755);
     EXPECT_TRUE(found.empty());
+}
+
+TEST(Subfolders, HasSubfoldersCountsFoldersAndLinksToFoldersOnly)
+{
+    QTemporaryDir tmp;
+    QDir root(tmp.path());
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        bool expected;
+    } cases[] = {
+        {"empty", [](const QString&) {}, false},
+        {"files", [](const QString& p) { QFile(p + "/a.txt").open(QIODevice::WriteOnly); }, false},
+        {"folder", [](const QString& p) { QDir(p).mkdir("sub"); }, true},
+        {"hidden", [](const QString& p) { QDir(p).mkdir(".sub"); }, true},
+        {"linkToFolder", [&](const QString& p) { QFile::link(tmp.path(), p + "/up"); }, true},
+        {"linkToFile",
+         [](const QString& p) {
+             QFile(p + "/a.txt").open(QIODevice::WriteOnly);
+             QFile::link(p + "/a.txt", p + "/link");
+         },
+         false},
+        {"brokenLink", [](const QString& p) { QFile::link(p + "/missing", p + "/link"); }, false},
+        {"fileAmongMany",
+         [](const QString& p) {
+             for (int i = 0; i < 50; ++i) QFile(p + QString("/f%1").arg(i)).open(QIODevice::WriteOnly);
+             QDir(p).mkdir("last");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(root.mkdir(c.name));
+        c.make(root.filePath(c.name));
+        EXPECT_EQ(HasSubfolders(root.filePath(c.name)), c.expected) << c.name;
+    }
+    EXPECT_FALSE(HasSubfolders(root.filePath("missing")));
+    EXPECT_FALSE(HasSubfolders(QString()));
 }
 
 TEST(Volumes, WhichMountsAreShownAndHowTheyAreCalled)

@@ -4,6 +4,7 @@
 #include "gui/support/list_test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QProgressDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +281,51 @@ private Q_SLOTS:
         QCOMPARE(messages.shown[0].textId, 26590);
         QVERIFY(list.SetDirectory(QString()));
         QCOMPARE(list.ItemCount(), 0);
+    }
+
+    // A long fill shows how many candidates it found and can be cancelled; the list then
+    // still shows the folder it showed, with its rows, and stays in that folder.
+    void longFillShowsItsCountAndCancelKeepsThePreviousFolder()
+    {
+        listtest::Folder small, big;
+        small.AddFiles({"a.txt", "b.txt"});
+        QStringList names;
+        for (int i = 0; i < 5000; ++i) names.append(QStringLiteral("f%1.dat").arg(i));
+        big.AddFiles(names);
+        TNrvFileListViewW list;
+        list.SetSortColumn(0);
+        QVERIFY(list.SetDirectory(small.Path()));
+        list.SetChosenIndex(1);
+        list.SetProgressDelay(0);
+
+        QString shownText;
+        auto cancelWhenShown = [&] {
+            QTimer::singleShot(0, &list, [&] {
+                auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                shownText = dialog->labelText();
+                dialog->cancel();
+            });
+        };
+        cancelWhenShown();
+        QVERIFY(!list.SetDirectory(big.Path()));
+        QVERIFY(list.Cancelled());
+        QVERIFY(shownText.contains(QStringLiteral("candidate(s) found")));
+        QCOMPARE(list.Directory(), small.Path());
+        QCOMPARE(Captions(list), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(list.ChosenIndex(), 1);
+        QCOMPARE(QDir::currentPath(), small.Path());
+
+        // A fill of the same folder (a new filter, a refresh) shows its progress but
+        // cannot be cancelled: the rows it replaces may be gone from the disk.
+        QVERIFY(list.SetDirectory(big.Path()));
+        QCOMPARE(list.ItemCount(), 5000);
+        cancelWhenShown();
+        list.SetFilter(QStringLiteral("*.dat;*.txt"));
+        QVERIFY(!shownText.isEmpty());
+        QCOMPARE(list.ItemCount(), 5000);
+        QCOMPARE(list.Filter(), QStringLiteral("*.dat;*.txt"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void oddNamesShowOnOneLineAndKeepTheirCaption()

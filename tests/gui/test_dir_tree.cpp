@@ -61,7 +61,8 @@ private Q_SLOTS:
             return i.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
         };
         QVERIFY(pixmapKey(hid) != pixmapKey(a));
-        QCOMPARE(tree->NodePath(tree->ChildNamed(a, "a1", false)), fs.Path("A/a1"));
+        // A folder's children are read when it opens; finding a name reads them too.
+        QCOMPARE(tree->NodePath(tree->FindChildByName(a, "a1")), fs.Path("A/a1"));
         QCOMPARE(tree->NodePath(vol), fs.Vol());
         QCOMPARE(tree->NodePath(root), QStringLiteral("Computer"));
     }
@@ -199,6 +200,25 @@ private Q_SLOTS:
         QVERIFY(tree->RenameChild(a, "other", "Renamed"));
         QCOMPARE(ChildTexts(tree->Model(), a), QStringList({"Dup", "Renamed"}));
         QCOMPARE(tree->NodePath(tree->ChildNamed(a, "Renamed", false)), fs.Path("A/Renamed"));
+    }
+
+    void cancelledListFillLeavesTheTreeAtTheFolderStillShown()
+    {
+        DirTreeFixture fs({"A", "B"});
+        RecordingList list;
+        auto tree = fs.MakeTree(&list);
+        QVERIFY(tree->NavigateTo(fs.Path("A")));
+        const QStringList history = tree->History().BackItems();
+        list.cancelFills = true;
+        QVERIFY(!tree->NavigateTo(fs.Path("B")));
+        QCOMPARE(tree->CurrentPath(), fs.Path("A"));
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("A"));
+        QCOMPARE(CurrentFolder(), fs.Path("A"));
+        QCOMPARE(list.directory, fs.Path("A"));
+        QCOMPARE(tree->History().BackItems(), history);
+        list.cancelFills = false;
+        QVERIFY(tree->NavigateTo(fs.Path("B")));
+        QCOMPARE(tree->PreviousPath(), fs.Path("A"));
     }
 
     void rightClickDoesNotChangeTheFolder()

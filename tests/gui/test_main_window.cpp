@@ -368,7 +368,9 @@ private Q_SLOTS:
         TfrmTVX w;
         w.show();
         QDir::setCurrent(before);
-        QCOMPARE(w.CandidateList()->ItemCount(), 2);
+        // The start folder is listed right after the window's first paint.
+        QCOMPARE(w.CandidateList()->ItemCount(), 0);
+        QTRY_COMPARE(w.CandidateList()->ItemCount(), 2);
         QCOMPARE(w.Pages().lblFiles->text(), QStringLiteral("2"));
 
         w.action("atDirMode")->trigger();

@@ -65,6 +65,12 @@ void DirTreeModel::SetText(DirNode* node, const QString& text)
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
 }
 
+void DirTreeModel::ChildrenChanged(DirNode* parent)
+{
+    if (!parent || parent->children.empty()) return;
+    Q_EMIT dataChanged(IndexOf(parent->children.front().get()), IndexOf(parent->children.back().get()));
+}
+
 QModelIndex DirTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (column != 0 || row < 0) return {};
@@ -89,7 +95,12 @@ int DirTreeModel::rowCount(const QModelIndex& parent) const
 
 int DirTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool DirTreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+bool DirTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    if (rowCount(parent) > 0) return true;
+    const DirNode* node = parent.column() == 0 ? NodeAt(parent) : nullptr;
+    return node && node->hasSubfolders;
+}
 
 QVariant DirTreeModel::data(const QModelIndex& index, int role) const
 {

@@ -19,6 +19,8 @@ struct DirNode {
     QString rootPath; // volumes only
     platform::VolumeKind volumeKind = platform::VolumeKind::Fixed;
     bool hidden = false;
+    // A look into the folder found a subfolder; its children are read when it opens.
+    bool hasSubfolders = false;
     DirNode* parent = nullptr;
     int row = 0;
     std::vector<std::unique_ptr<DirNode>> children;
@@ -51,6 +53,8 @@ public:
     void RemoveChildren(DirNode* parent);
     void RemoveChild(DirNode* child);
     void SetText(DirNode* node, const QString& text);
+    // The views ask again whether the children have children (their expand buttons).
+    void ChildrenChanged(DirNode* parent);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -2,6 +2,7 @@
 
 #include "browse/folder_paths.h"
 #include "browse/ui/folder_list_link.h"
+#include "browse/ui/type_icons.h"
 #include "browse/subfolders.h"
 
 #include <QLineEdit>
@@ -29,23 +30,30 @@ QIcon PaleIcon(const QIcon& icon)
 }
 
 // Folders show the open folder while selected.
-QIcon WithOpenWhenSelected(QIcon normal, const QIcon& open)
+QIcon WithOpenWhenSelected(const QIcon& normal, const QIcon& open)
 {
-    normal.addPixmap(open.pixmap(16, 16), QIcon::Selected);
-    return normal;
+    QIcon icon(normal.pixmap(16, 16));
+    icon.addPixmap(open.pixmap(16, 16), QIcon::Selected);
+    return icon;
 }
 
+// The desktop theme's pictures (the theme is read once for the whole window anyway); the
+// style's own where the theme has none, which cost a decoding of several sizes each.
 DirTreeIcons MakeIcons(const QStyle* style)
 {
+    auto icon = [style](const char* name, QStyle::StandardPixmap fallback) {
+        QIcon themed = DesktopThemeIcon(QString::fromLatin1(name));
+        return themed.isNull() ? style->standardIcon(fallback) : themed;
+    };
     DirTreeIcons icons;
-    const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
-    icons.root = style->standardIcon(QStyle::SP_ComputerIcon);
-    icons.volume[static_cast<int>(platform::VolumeKind::Removable)] = style->standardIcon(QStyle::SP_DriveFDIcon);
-    icons.volume[static_cast<int>(platform::VolumeKind::Fixed)] = style->standardIcon(QStyle::SP_DriveHDIcon);
-    icons.volume[static_cast<int>(platform::VolumeKind::Network)] = style->standardIcon(QStyle::SP_DriveNetIcon);
-    icons.volume[static_cast<int>(platform::VolumeKind::Optical)] = style->standardIcon(QStyle::SP_DriveCDIcon);
-    icons.volume[static_cast<int>(platform::VolumeKind::RamDisk)] = style->standardIcon(QStyle::SP_DriveHDIcon);
+    const QIcon open = icon("folder-open", QStyle::SP_DirOpenIcon);
+    const QIcon closed = icon("folder", QStyle::SP_DirClosedIcon);
+    icons.root = icon("computer", QStyle::SP_ComputerIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Removable)] = icon("drive-removable-media", QStyle::SP_DriveFDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Fixed)] = icon("drive-harddisk", QStyle::SP_DriveHDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Network)] = icon("network-server", QStyle::SP_DriveNetIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::Optical)] = icon("media-optical", QStyle::SP_DriveCDIcon);
+    icons.volume[static_cast<int>(platform::VolumeKind::RamDisk)] = icons.volume[static_cast<int>(platform::VolumeKind::Fixed)];
     icons.folder = WithOpenWhenSelected(closed, open);
     icons.hiddenFolder = WithOpenWhenSelected(PaleIcon(closed), open);
     return icons;
@@ -217,6 +225,11 @@ void TNrvDirTreeW::LoadChildren(const QModelIndex& node)
         return;
     }
     model_->AddChildren(n, FolderNodes(NodePath(node)));
+    // The children read tell from now on whether the node can open.
+    if (n->hasSubfolders && n->children.empty()) {
+        n->hasSubfolders = false;
+        if (n->parent) model_->ChildrenChanged(n->parent);
+    }
 }
 
 void TNrvDirTreeW::ReloadChildren(const QModelIndex& node)
@@ -233,13 +246,15 @@ void TNrvDirTreeW::PreloadGrandchildren(const QModelIndex& node)
         BuildDriveNodes();
         return;
     }
+    // A folder opened on the strength of its expand button reads its children now.
+    LoadChildren(node);
+    // Each child gets its expand button from a look that stops at its first subfolder:
+    // the files of folders the user does not open are never looked at.
     const QString path = NodePath(node);
-    setUpdatesEnabled(false);
     for (const auto& child : n->children) {
-        if (child->children.empty())
-            model_->AddChildren(child.get(), FolderNodes(JoinFolderPath(path, child->text)));
+        if (child->children.empty()) child->hasSubfolders = HasSubfolders(JoinFolderPath(path, child->text));
     }
-    setUpdatesEnabled(true);
+    model_->ChildrenChanged(n);
 }
 
 QModelIndex TNrvDirTreeW::ChildNamed(const QModelIndex& node, const QString& name, bool ignoreCase) const
@@ -325,6 +340,9 @@ bool TNrvDirTreeW::SelectPath(const QString& path)
         if (!child.isValid()) break;
         node = child;
     }
+    // The folder opened has its subfolders in the tree: they are the Directory Mode
+    // candidates, and the tree follows their delisting and renaming.
+    LoadChildren(node);
     SelectNode(node);
     return true;
 }
@@ -346,9 +364,18 @@ bool TNrvDirTreeW::NavigateTo(const QString& path, int length, bool addToHistory
     }
     if (!SelectPath(listPath)) return false;
     if (!toRoot && !ChangeCurrentFolder(work)) return FallBackToLastGoodFolder();
+    const QString previousBefore = previousPath_;
     previousPath_ = currentPath_;
     currentPath_ = work;
-    HandToList(listPath);
+    if (!HandToList(listPath)) {
+        // The user cancelled the list's fill: the tree goes back to the folder still shown.
+        currentPath_ = previousPath_;
+        previousPath_ = previousBefore;
+        const bool wasRoot = currentPath_ == rootText_;
+        SelectPath(wasRoot ? QString() : currentPath_);
+        if (!wasRoot) ChangeCurrentFolder(currentPath_);
+        return false;
+    }
     if (addToHistory && !previousPath_.isEmpty()) PushBackHistory(previousPath_);
     return true;
 }
@@ -366,9 +393,9 @@ bool TNrvDirTreeW::FallBackToLastGoodFolder()
     return false;
 }
 
-void TNrvDirTreeW::HandToList(const QString& path)
+bool TNrvDirTreeW::HandToList(const QString& path)
 {
-    if (fileList_) fileList_->SetDirectory(path);
+    return !fileList_ || fileList_->SetDirectory(path);
 }
 
 void TNrvDirTreeW::OnCurrentChanged() { changeTimer_.start(); }

@@ -91,7 +91,8 @@ private:
     void SelectNode(const QModelIndex& node);
     void OnCurrentChanged();
     void OnChangeSettled();
-    void HandToList(const QString& path);
+    // False when the user cancelled the list's fill of the folder.
+    bool HandToList(const QString& path);
     bool FallBackToLastGoodFolder();
     DirNode* VolumeFor(const QString& path, QStringList* names) const;
     DirNode* DriveNodeOf(const QModelIndex& node) const;

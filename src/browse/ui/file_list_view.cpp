@@ -4,6 +4,9 @@
 #include "text/message_sink.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QProgressDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +34,61 @@ void ShowListMessage(const char16_t* text, int textId)
     message.icon = MsgIcon::Information;
     ShowMessage(message);
 }
+
+// Steps of a fill between two looks at the clock: a few milliseconds of work.
+constexpr int kFillStep = 2048;
+constexpr qint64 kProgressEveryMs = 60;
+
+// The progress of a long fill: a window-modal dialog with the count found so far, so the
+// window repaints while the user can do nothing else with it but cancel (when allowed).
+class FillProgress {
+public:
+    FillProgress(QWidget* owner, bool cancellable, int delayMs)
+        : owner_(owner), cancellable_(cancellable), delayMs_(delayMs)
+    {
+        clock_.start();
+    }
+    ~FillProgress() { delete dialog_; }
+    FillProgress(const FillProgress&) = delete;
+    FillProgress& operator=(const FillProgress&) = delete;
+
+    // False when the user cancelled.
+    bool Update(int found)
+    {
+        const qint64 now = clock_.elapsed();
+        if (now < delayMs_ || now - shownAt_ < kProgressEveryMs) return true;
+        if (!dialog_) Show();
+        shownAt_ = now;
+        dialog_->setLabelText(QStringLiteral("Reading the folder...\n%1 candidate(s) found").arg(QLocale().toString(found)));
+        // While the dialog is up it keeps the user's input from the window; should it be
+        // closed anyway, the window only repaints.
+        QCoreApplication::processEvents(dialog_->isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+        return !(cancellable_ && dialog_->wasCanceled());
+    }
+
+private:
+    void Show()
+    {
+        dialog_ = new QProgressDialog(owner_);
+        dialog_->setObjectName(QStringLiteral("dlgFillProgress"));
+        dialog_->setWindowTitle(QStringLiteral("Reading Folder"));
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setRange(0, 0); // the total is known only at the end
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        if (!cancellable_) dialog_->setCancelButton(nullptr);
+        dialog_->show();
+    }
+
+    QWidget* owner_;
+    bool cancellable_;
+    int delayMs_;
+    QElapsedTimer clock_;
+    qint64 shownAt_ = -kProgressEveryMs;
+    QProgressDialog* dialog_ = nullptr;
+};
 
 class WaitCursor {
 public:
@@ -124,6 +182,8 @@ void TNrvFileListViewW::WireView(QAbstractItemView* view)
 
 bool TNrvFileListViewW::SetDirectory(const QString& path)
 {
+    cancelled_ = false;
+    const QString shown = list_.Directory();
     switch (list_.ChangeDirectory(path)) {
     case DirectoryChange::Unchanged: return true;
     case DirectoryChange::Refused: return false;
@@ -131,7 +191,13 @@ bool TNrvFileListViewW::SetDirectory(const QString& path)
         model_->Rebuild([] {});
         AfterRowsChanged();
         break;
-    case DirectoryChange::Changed: RefillItems(); break;
+    case DirectoryChange::Changed:
+        if (!RefillItems(true)) {
+            list_.RestoreDirectory(shown);
+            cancelled_ = true;
+            return false;
+        }
+        break;
     }
     Q_EMIT directoryChanged(list_.Directory());
     return true;
@@ -147,14 +213,39 @@ void TNrvFileListViewW::SetDirMode(bool on)
     if (list_.ChangeDirectoryMode(on)) RefillItems();
 }
 
-void TNrvFileListViewW::RefillItems()
+bool TNrvFileListViewW::RefillItems(bool cancellable)
 {
-    if (list_.Directory().isEmpty() || fillSuppressed_) return;
+    if (list_.Directory().isEmpty() || fillSuppressed_) return true;
+    if (filling_) {
+        // Something run while the window repainted changed what to list.
+        refillAgain_ = true;
+        return true;
+    }
+    filling_ = true;
+    bool finished = false;
     {
         WaitCursor wait;
-        model_->Rebuild([this] { list_.Fill(); });
+        FillProgress progress(this, cancellable, progressDelayMs_);
+        do {
+            refillAgain_ = false;
+            CandidateFill fill(list_);
+            bool cancelled = false;
+            while (!fill.Step(kFillStep) && !refillAgain_) {
+                if (!progress.Update(fill.Found())) {
+                    cancelled = true;
+                    break;
+                }
+            }
+            if (cancelled) break;
+            if (refillAgain_) continue;
+            model_->Rebuild([&fill] { fill.Finish(); });
+            finished = true;
+            ++fillCount_;
+        } while (refillAgain_);
     }
-    AfterRowsChanged();
+    filling_ = false;
+    if (finished) AfterRowsChanged();
+    return finished;
 }
 
 void TNrvFileListViewW::RefillKeepSelection()

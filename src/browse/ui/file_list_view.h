@@ -28,14 +28,23 @@ public:
     ~TNrvFileListViewW() override;
 
     // Folder, filter and mode.
-    bool SetDirectory(const QString& path);  // false when the folder cannot be entered
+    // False when the folder cannot be entered, or when the user cancelled its fill: the
+    // list then still shows the folder it showed (Cancelled() tells the two apart).
+    bool SetDirectory(const QString& path);
+    bool Cancelled() const { return cancelled_; }
     QString Directory() const { return list_.Directory(); }
     void SetFilter(const QString& pattern);  // "*.txt;*.htm"; refills when it differs ignoring case
     QString Filter() const { return list_.Filter(); }
     void SetDirMode(bool on);
     bool DirMode() const { return list_.DirectoryMode(); }
-    void RefillItems();
+    // Lists the folder again. A long fill shows its progress and lets the window repaint;
+    // with `cancellable` the user can stop it, and false then says the rows stayed.
+    bool RefillItems(bool cancellable = false);
     void RefillKeepSelection();
+    // How many fills have finished so far.
+    int FillCount() const { return fillCount_; }
+    // How long a fill runs before it shows its progress (ms).
+    void SetProgressDelay(int ms) { progressDelayMs_ = ms; }
     // While set, fills do nothing (start-up sets it until the settings are applied).
     void SetFillSuppressed(bool suppressed) { fillSuppressed_ = suppressed; }
 
@@ -110,6 +119,11 @@ private:
     QMenu* popup_ = nullptr;
     ListViewStyle style_ = ListViewStyle::Report;
     bool fillSuppressed_ = false;
+    bool filling_ = false;
+    bool refillAgain_ = false; // asked for while a fill ran: it starts over
+    bool cancelled_ = false;
+    int progressDelayMs_ = 400;
+    int fillCount_ = 0;
     bool confirmInplaceEdit_ = true;
     std::function<bool(const QString&)> navigate_;
 };

@@ -8,8 +8,9 @@ namespace tvx {
 class FolderListLink {
 public:
     virtual ~FolderListLink() = default;
-    // An empty path empties the list.
-    virtual void SetDirectory(const QString& path) = 0;
+    // An empty path empties the list. False when the user cancelled the fill of the new
+    // folder: the list then still shows the folder it showed before.
+    virtual bool SetDirectory(const QString& path) = 0;
     virtual QString Directory() const = 0;
     virtual void RefillKeepSelection() = 0;
 };

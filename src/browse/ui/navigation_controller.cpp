@@ -55,11 +55,12 @@ bool HasLocalFiles(const QMimeData* data)
 class FileListLink : public FolderListLink {
 public:
     explicit FileListLink(TNrvFileListViewW* list) : list_(list) {}
-    void SetDirectory(const QString& path) override
+    bool SetDirectory(const QString& path) override
     {
         handing_ = true;
-        list_->SetDirectory(path);
+        const bool shown = list_->SetDirectory(path) || !list_->Cancelled();
         handing_ = false;
+        return shown;
     }
     QString Directory() const override { return list_->Directory(); }
     void RefillKeepSelection() override { list_->RefillKeepSelection(); }

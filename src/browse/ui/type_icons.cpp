@@ -56,6 +56,12 @@ void UseDesktopIconTheme()
     Q_UNUSED(applied);
 }
 
+QIcon DesktopThemeIcon(const QString& name)
+{
+    UseDesktopIconTheme();
+    return QIcon::fromTheme(name);
+}
+
 QIcon IconForType(const FileType& type)
 {
     UseDesktopIconTheme();

@@ -13,6 +13,9 @@ namespace tvx {
 // X session, the offscreen platform), takes Adwaita. Runs once; later calls do nothing.
 void UseDesktopIconTheme();
 
+// The desktop theme's icon of a name; a null icon when the theme has none.
+QIcon DesktopThemeIcon(const QString& name);
+
 // The theme icon of a type, its generic icon, or the style's file icon.
 QIcon IconForType(const FileType& type);
 // The icon of a file name that need not exist (".txt").

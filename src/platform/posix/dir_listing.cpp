@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace tvx::platform {
 
@@ -25,33 +24,63 @@ int64_t MillisecondsOf(const struct timespec& t)
     return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
+EntryType TypeOf(unsigned char type)
+{
+    switch (type) {
+    case DT_REG: return EntryType::File;
+    case DT_DIR: return EntryType::Directory;
+    case DT_LNK: return EntryType::Link;
+    case DT_UNKNOWN: return EntryType::Unknown;
+    default: return EntryType::Other;
+    }
+}
+
+DIR* Dir(void* handle) { return static_cast<DIR*>(handle); }
 
 } // namespace
 
-bool ForEachDirEntry(std::u16string_view folder, const DirEntryVisitor& visit)
+FolderReader::FolderReader(std::u16string_view folder)
 {
     std::string path = EncodeFileName(folder);
-    if (path.empty()) return false;
-    std::unique_ptr<DIR, DirCloser> dir(opendir(path.c_str()));
-    if (!dir) return false;
-    int fd = dirfd(dir.get());
-    DirEntryInfo info;
-    while (struct dirent* entry = readdir(dir.get())) {
+    if (!path.empty()) handle_ = opendir(path.c_str());
+}
+
+FolderReader::~FolderReader()
+{
+    if (handle_) closedir(Dir(handle_));
+}
+
+bool FolderReader::Next()
+{
+    if (!handle_) return false;
+    while (struct dirent* entry = readdir(Dir(handle_))) {
         if (IsDotOrDotDot(entry->d_name)) continue;
-        struct stat st;
-        if (fstatat(fd, entry->d_name, &st, 0) != 0
-            && fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue; // vanished between readdir and stat
-        }
-        info.name = std::string_view(entry->d_name, std::strlen(entry->d_name));
-        info.isDirectory = S_ISDIR(st.st_mode);
-        info.size = info.isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
-        info.modifiedMs = MillisecondsOf(st.st_mtim);
-        visit(info);
+        name_ = std::string_view(entry->d_name, std::strlen(entry->d_name));
+        type_ = TypeOf(entry->d_type);
+        return true;
     }
+    name_ = {};
+    return false;
+}
+
+bool FolderReader::IsDirectory() const
+{
+    if (type_ == EntryType::Directory) return true;
+    if (type_ != EntryType::Unknown && type_ != EntryType::Link) return false;
+    struct stat st;
+    return fstatat(dirfd(Dir(handle_)), name_.data(), &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FolderReader::Facts(EntryFacts& facts) const
+{
+    const int fd = dirfd(Dir(handle_));
+    struct stat st;
+    if (fstatat(fd, name_.data(), &st, 0) != 0 && fstatat(fd, name_.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
+    facts.isDirectory = S_ISDIR(st.st_mode);
+    facts.size = facts.isDirectory ? 0 : static_cast<uint64_t>(st.st_size);
+    facts.modifiedMs = MillisecondsOf(st.st_mtim);
     return true;
 }
 

@@ -4,10 +4,12 @@
 
 namespace tvx::test {
 
-void RecordingList::SetDirectory(const QString& path)
+bool RecordingList::SetDirectory(const QString& path)
 {
-    directory = path;
     handed.append(path);
+    if (cancelFills && path != directory) return false;
+    directory = path;
+    return true;
 }
 
 DirTreeFixture::DirTreeFixture(const QStringList& folders)

@@ -14,13 +14,14 @@ namespace tvx::test {
 
 class RecordingList : public FolderListLink {
 public:
-    void SetDirectory(const QString& path) override;
+    bool SetDirectory(const QString& path) override;
     QString Directory() const override { return directory; }
     void RefillKeepSelection() override { ++refills; }
 
     QString directory = QStringLiteral("(none)");
     QStringList handed; // every SetDirectory, in order
     int refills = 0;
+    bool cancelFills = false; // the user cancels every fill of a new folder
 };
 
 class DirTreeFixture {
