@@ -49,10 +49,11 @@ void TUndoController::UndoMultipleRun()
     }
     if (outcome.answer != UndoAnswer::Done) return;
     const UndoReplayResult& r = outcome.replay;
-    // The undo folder's node follows, wherever the tree is now.
+    // The undo folder's node follows, wherever the tree is now; in the order of the
+    // replay, so a chain renames the right nodes.
     const QString folder = ToQ(before.UndoFolder);
     if (before.UndoTreeNode && w_.folderRenamed) {
-        for (size_t k = 0; k < r.movedBack.size(); ++k) {
+        for (size_t k = r.movedBack.size(); k-- > 0;) {
             if (r.movedBack[k]) w_.folderRenamed(folder, ToQ(before.UndoNewNames[k]), ToQ(before.UndoOldNames[k]));
         }
     }
