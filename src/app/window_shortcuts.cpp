@@ -56,7 +56,6 @@ void TWindowShortcuts::PutOnActions()
     for (size_t i = 0; i < set_.Commands.size(); ++i)
         if (QAction* action = ActionAt(static_cast<int>(i)))
             action->setShortcut(SequenceOf(set_.Commands[i].Value));
-    Q_EMIT changed();
 }
 
 int TWindowShortcuts::NonVisibleSlotOf(const QKeyEvent& event) const
