@@ -84,7 +84,7 @@ QString NonVisibleShortcutsText(const TfrmTVX& window)
     QStringList lines{QString()};
     for (const NonVisibleShortcut& record : window.Shortcuts().Current().Records) {
         QString key = TWindowShortcuts::Text(MakeShortcut(record.Key, record.ShiftState));
-        if (record.Key == 0 || key.isEmpty()) key = QStringLiteral("< None >");
+        if (key.isEmpty()) key = QStringLiteral("< None >");
         lines << QString::fromStdU16String(NonVisibleShortcutName(record.Id, texts)) +
                      QStringLiteral("    =    ") + key;
     }
