@@ -26,6 +26,7 @@ class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
+class TWindowShortcuts;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
 // behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
@@ -75,6 +76,9 @@ public:
     bool Initializing() const { return switcher_->Initializing(); }
 
     TvxStatusBar* sb() const { return sb_; }
+
+    // Command and non-visible shortcuts.
+    TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
 
     // Histories of From and To.
     int MaxHistory() const { return maxHistory_; }
@@ -146,6 +150,7 @@ private:
     RenamePageControls pages_;
     PageSwitcher* switcher_ = nullptr;
     FromToTexts* texts_ = nullptr;
+    TWindowShortcuts* shortcuts_ = nullptr;
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
     QPointer<QWidget> folderInputBox_;

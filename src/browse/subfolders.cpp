@@ -2,6 +2,9 @@
 
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
+#include "platform/locale_compare.h"
+
+#include <algorithm>
 
 namespace tvx {
 
@@ -34,6 +37,14 @@ bool HasSubfolders(const QString& folder)
         if (reader.IsDirectory()) return true;
     }
     return false;
+}
+
+void SortSubfolders(std::vector<SubfolderEntry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const SubfolderEntry& a, const SubfolderEntry& b) {
+        const int order = platform::LocaleCompare(View(a.name), View(b.name), false);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
 }
 
 bool IsExistingFolder(const QString& path) { return platform::DirectoryExists(View(path)); }

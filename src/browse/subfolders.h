@@ -20,6 +20,9 @@ bool ListSubfolders(const QString& folder, std::vector<SubfolderEntry>& out);
 // at an entry only where the folder does not tell its kind, so the files of a big
 // folder are never looked at.
 bool HasSubfolders(const QString& folder);
+// The order the tree shows them in: the system locale's, ignoring case; names that
+// differ only in case keep a fixed order (by code unit).
+void SortSubfolders(std::vector<SubfolderEntry>& entries);
 
 bool IsExistingFolder(const QString& path);
 bool ChangeCurrentFolder(const QString& path);

@@ -55,6 +55,9 @@ public:
     void SetText(DirNode* node, const QString& text);
     // The views ask again whether the children have children (their expand buttons).
     void ChildrenChanged(DirNode* parent);
+    // Makes the children those of `fresh`, in its order: a child whose text is in `fresh`
+    // stays (with its own children), the others go, the new ones come in.
+    void SyncChildren(DirNode* parent, std::vector<std::unique_ptr<DirNode>> fresh);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -65,6 +68,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void Renumber(DirNode* parent, size_t from);
+
     std::unique_ptr<DirNode> root_;
     DirTreeIcons icons_;
 };

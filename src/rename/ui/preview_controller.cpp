@@ -186,16 +186,18 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
             icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
     }
     PreviewResult result = BuildPreview(list, w_.ownFileName, options);
-    if (result.ownFileIndex >= 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
+    if (result.ownFilesLeftOut > 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
     if (result.anyChanged) {
         SetPreviewTabVisible(true);
         if (w_.lblPreview) w_.lblPreview->setText(candidates->Filter());
     }
-    std::vector<std::u16string> entries;
-    platform::ReadEntryNames(ToU(previewFolder_), entries);
+    ForecastFolder forecast;
+    platform::ReadEntryNames(ToU(previewFolder_), forecast.entries);
+    forecast.ownFileName = w_.ownFileName;
+    forecast.nameLimit = platform::NameLimit(ToU(previewFolder_));
     bool listed = !result.rows.empty();
     model_->SetRows(std::move(result.rows));
-    model_->UpdateClashes(entries);
+    model_->UpdateForecast(std::move(forecast));
     building_ = false;
 
     if (listed) {
@@ -203,23 +205,26 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
         if (w_.pc) w_.pc->setCurrentWidget(w_.tsPreview);
         ShowPreviewPage();
         PointAt(w_.btnPreviewReturn);
+    } else if (PreviewShown()) {
+        // Made from the Preview page: back to the page of the mode, as "Re&turn" does;
+        // hiding the shown tab alone would show its neighbour and switch the mode.
+        if (w_.showModePage) w_.showModePage();
+        SetPreviewTabVisible(false);
+        LeavePreviewPage();
     } else {
         SetPreviewTabVisible(false);
     }
     if (w_.atUndoMultiple) w_.atUndoMultiple->setEnabled(!state_.multiple.IsEmpty());
     AddHistories();
-    SetStatus(ToQ(PreviewStatus(w_.lookup, model_->rowCount(), model_->ClashCount())));
+    SetStatus(ToQ(PreviewStatus(w_.lookup, model_->rowCount(), model_->FaultCount())));
     UpdateRenameNow();
 }
 
 void TPreviewController::RenameRun()
 {
     const std::vector<PreviewRow>& rows = model_->Rows();
-    std::vector<std::u16string> newNames;
-    newNames.reserve(rows.size());
-    for (const auto& r : rows) newNames.push_back(r.newName);
-    int skipRow = w_.ownFileName.empty() ? -1 : FindNameIgnoringCase(newNames, w_.ownFileName);
-    if (skipRow >= 0 && rows.size() == 1) ShowOwnFileRefused(w_.lookup, RunKind::Rename);
+    if (rows.size() == 1 && IsOwnFileName(rows[0].newName, w_.ownFileName))
+        ShowOwnFileRefused(w_.lookup, RunKind::Rename);
 
     // The names of the rows belong to the preview's folder: the run always goes there.
     QString current = w_.currentFolder ? w_.currentFolder() : previewFolder_;
@@ -235,12 +240,12 @@ void TPreviewController::RenameRun()
         RunProgress progress(w_.window, ToQ(Localized(w_.lookup, rename_text::kCaptionRename,
                                                       rename_text::kCaptionRenameText)),
                              model_->CheckedCount());
-        result = RunRename(folder, rows, skipRow, progress.Callback());
+        result = RunRename(folder, rows, w_.ownFileName, progress.Callback());
     }
 
     for (size_t i = 0; i < rows.size(); ++i) {
         if (result.rows[i].status != RowStatus::Renamed) continue;
-        if (dirMode && w_.renameTreeChild) w_.renameTreeChild(ToQ(rows[i].oldName), ToQ(rows[i].newName));
+        if (dirMode && w_.folderRenamed) w_.folderRenamed(previewFolder_, ToQ(rows[i].oldName), ToQ(rows[i].newName));
         if (state_.thisOnly) {
             state_.single.SetUndoSingle(platform::JoinPath(folder, rows[i].oldName),
                                         platform::JoinPath(folder, rows[i].newName));
@@ -252,7 +257,7 @@ void TPreviewController::RenameRun()
     if (w_.candidates) w_.candidates->RefillKeepSelection();
     if (result.failed > 0) {
         ShowRenameFailures(w_.lookup, result.failed);
-        if (w_.showFailedList && w_.showFailedList()) {
+        if ((w_.showFailedList && w_.showFailedList()) || AnyLeftUnderAnotherName(result)) {
             QStringList lines;
             for (const auto& path : FailedPaths(folder, rows, result)) lines << ToQ(path);
             ShowTextList(w_.window, ToQ(Localized(w_.lookup, rename_text::kFailedList, rename_text::kFailedListText)),
@@ -260,7 +265,7 @@ void TPreviewController::RenameRun()
         }
     }
     int attempted = result.renamed + result.failed;
-    if (dirMode && result.failed < attempted && w_.refreshTreeChildren) w_.refreshTreeChildren();
+    if (dirMode && result.failed < attempted && w_.refreshTreeFolder) w_.refreshTreeFolder(previewFolder_);
     if (w_.atUndoMultiple) w_.atUndoMultiple->setEnabled(!state_.multiple.IsEmpty());
     AddHistories();
     btnPreviewReturnClick();
@@ -278,7 +283,7 @@ void TPreviewController::UpdateRenameNow()
         w_.chkAllOrNone->setChecked(rows > 0 && checked == rows);
     }
     // Without rows the status keeps what the run wrote ("No match found for renaming.").
-    if (rows > 0) SetStatus(ToQ(CheckedStatus(w_.lookup, checked, model_->ClashCount())));
+    if (rows > 0) SetStatus(ToQ(CheckedStatus(w_.lookup, checked, model_->FaultCount())));
 }
 
 void TPreviewController::chkAllOrNoneClick()
