@@ -26,6 +26,7 @@ class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
+class TViewers;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
 // behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
@@ -75,6 +76,8 @@ public:
     bool Initializing() const { return switcher_->Initializing(); }
 
     TvxStatusBar* sb() const { return sb_; }
+    // The text peek and the image view, with their options.
+    TViewers& Viewers() const { return *viewers_; }
 
     // Histories of From and To.
     int MaxHistory() const { return maxHistory_; }
@@ -140,6 +143,7 @@ private:
     FolderBar folderBar_;
     QWidget* dirTreeHost_ = nullptr;
     NavigationController* navigation_ = nullptr;
+    TViewers* viewers_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;
