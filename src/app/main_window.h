@@ -27,6 +27,7 @@ class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
 class TViewers;
+class TWindowShortcuts;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
 // behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
@@ -78,6 +79,9 @@ public:
     TvxStatusBar* sb() const { return sb_; }
     // The text peek and the image view, with their options.
     TViewers& Viewers() const { return *viewers_; }
+
+    // Command and non-visible shortcuts.
+    TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
 
     // Histories of From and To.
     int MaxHistory() const { return maxHistory_; }
@@ -149,6 +153,7 @@ private:
     RenamePageControls pages_;
     PageSwitcher* switcher_ = nullptr;
     FromToTexts* texts_ = nullptr;
+    TWindowShortcuts* shortcuts_ = nullptr;
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
     QPointer<QWidget> folderInputBox_;

@@ -55,6 +55,8 @@ void TfrmHelp::SetCallerContent(const QString& caption, const QString& text)
 
 QString TfrmHelp::Text() const { return memLocalize_->toPlainText(); }
 
+void TfrmHelp::SetTextFont(const QFont& font) { memLocalize_->setFont(font); }
+
 void TfrmHelp::SetCloseCaption(const QString& caption) { btnClose_->setText(caption); }
 
 void TfrmHelp::showEvent(QShowEvent* event)
