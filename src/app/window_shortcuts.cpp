@@ -56,7 +56,6 @@ void TWindowShortcuts::PutOnActions()
     for (size_t i = 0; i < set_.Commands.size(); ++i)
         if (QAction* action = ActionAt(static_cast<int>(i)))
             action->setShortcut(SequenceOf(set_.Commands[i].Value));
-    Q_EMIT changed();
 }
 
 int TWindowShortcuts::NonVisibleSlotOf(const QKeyEvent& event) const
@@ -85,7 +84,7 @@ QString NonVisibleShortcutsText(const TfrmTVX& window)
     QStringList lines{QString()};
     for (const NonVisibleShortcut& record : window.Shortcuts().Current().Records) {
         QString key = TWindowShortcuts::Text(MakeShortcut(record.Key, record.ShiftState));
-        if (record.Key == 0 || key.isEmpty()) key = QStringLiteral("< None >");
+        if (key.isEmpty()) key = QStringLiteral("< None >");
         lines << QString::fromStdU16String(NonVisibleShortcutName(record.Id, texts)) +
                      QStringLiteral("    =    ") + key;
     }
