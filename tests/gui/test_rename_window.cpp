@@ -14,12 +14,70 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using renametest::MakeFiles;
 using renametest::OnDisk;
+
+namespace {
+
+// The folder tree shows `root` as its only volume, whatever the machine mounts, and
+// acts on a selection at once.
+tvx::TNrvDirTreeW* TreeOverVolume(tvx::TfrmTVX& window, const QString& root)
+{
+    tvx::TNrvDirTreeW* tree = window.Navigation()->Tree();
+    tree->SetChangeDelay(0);
+    tree->SetVolumeLister([root] {
+        return std::vector<tvx::platform::Volume>{{root, root, tvx::platform::VolumeKind::Fixed}};
+    });
+    return tree;
+}
+
+QStringList Subfolders(const QString& path)
+{
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList NodeTexts(tvx::TNrvDirTreeW* tree, const QString& folder)
+{
+    const QModelIndex node = tree->LoadedNodeOf(folder);
+    QStringList texts;
+    for (int i = 0; i < tree->Model()->rowCount(node); ++i)
+        texts << tree->Model()->index(i, 0, node).data().toString();
+    return texts;
+}
+
+// A window in Directory Mode on `folder`, which its tree shows below `root`.
+struct DirModeWindow {
+    DirModeWindow(const QString& root, const QString& folder)
+    {
+        tree = TreeOverVolume(window, root);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list = window.CandidateList();
+        list->SetSortColumn(0);
+        box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
+        QVERIFY(tree->NavigateTo(folder));
+        window.action(QStringLiteral("atDirMode"))->trigger();
+        QTRY_COMPARE(list->Directory(), folder);
+    }
+    void Preview(const QString& from, const QString& to)
+    {
+        window.cbxFrom()->setEditText(from);
+        window.cbxTo()->setEditText(to);
+        window.action(QStringLiteral("atPreview"))->trigger();
+    }
+
+    tvx::TfrmTVX window;
+    tvx::TNrvDirTreeW* tree = nullptr;
+    tvx::TNrvFileListViewW* list = nullptr;
+    QLineEdit* box = nullptr;
+};
+
+} // namespace
 
 class TestRenameWindow : public QObject {
     Q_OBJECT
@@ -105,6 +163,84 @@ private Q_SLOTS:
         window.action(QStringLiteral("atUndoMultiple"))->trigger();
         QVERIFY(childExists("alpha_1") && childExists("alpha_2"));
         QVERIFY(!childExists("beta_1"));
+    }
+
+    void directoryModeRenameAndUndoMadeFromInsideARenamedFolder()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        QVERIFY(QDir(base).mkpath(QStringLiteral("alpha_1/inner")));
+        QVERIFY(QDir(base).mkpath(QStringLiteral("alpha_2")));
+        DirModeWindow w(base, base);
+        renametest::AnsweringSink messages;
+        w.Preview(QStringLiteral("alpha"), QStringLiteral("beta"));
+
+        // The user goes into a folder the preview renames, then renames from there.
+        QVERIFY(w.tree->NavigateTo(base + "/alpha_1"));
+        messages.answers = {tvx::kIdYes};
+        w.window.Pages().btnRename->click();
+        QCOMPARE(messages.Texts(), QStringList{QStringLiteral(
+                                       "The folder has changed since the preview has been created. Change the "
+                                       "folder to that of the preview and proceed (Yes) or quit (No)?")});
+        QCOMPARE(Subfolders(base), (QStringList{"beta_1", "beta_2"}));
+        QCOMPARE(w.tree->CurrentPath(), base);
+        QCOMPARE(w.tree->NodePath(w.tree->SelectedNode()), base);
+        QCOMPARE(w.box->text(), base);
+        QCOMPARE(w.list->Directory(), base);
+        QCOMPARE(NodeTexts(w.tree, base), (QStringList{"beta_1", "beta_2"}));
+
+        // Undo from inside a folder it renames: the folder shown is the same folder
+        // under its old name again.
+        QVERIFY(w.tree->NavigateTo(base + "/beta_1"));
+        messages.answers = {tvx::kIdYes};
+        w.window.action(QStringLiteral("atUndoMultiple"))->trigger();
+        QCOMPARE(messages.Last(), QStringLiteral("Undo successfully done for 2 of 2 name(s)."));
+        QCOMPARE(Subfolders(base), (QStringList{"alpha_1", "alpha_2"}));
+        QCOMPARE(w.tree->CurrentPath(), base + "/alpha_1");
+        QCOMPARE(w.tree->NodePath(w.tree->SelectedNode()), base + "/alpha_1");
+        QCOMPARE(w.box->text(), base + "/alpha_1");
+        QCOMPARE(w.list->Directory(), base + "/alpha_1");
+        QCOMPARE(w.list->ItemAt(0), QStringLiteral("inner"));
+        QCOMPARE(NodeTexts(w.tree, base), (QStringList{"alpha_1", "alpha_2"}));
+    }
+
+    void undoMultipleUpdatesTheUndoFoldersNodeWhereverTheTreeIs()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        for (const char* folder : {"P/alpha_1", "P/alpha_2", "Q"}) QVERIFY(QDir(base).mkpath(folder));
+        DirModeWindow w(base, base + "/P");
+        renametest::AnsweringSink messages;
+        w.Preview(QStringLiteral("alpha"), QStringLiteral("beta"));
+        w.window.Pages().btnRename->click();
+        QCOMPARE(NodeTexts(w.tree, base + "/P"), (QStringList{"beta_1", "beta_2"}));
+
+        QVERIFY(w.tree->NavigateTo(base + "/Q"));
+        messages.answers = {tvx::kIdYes};
+        w.window.action(QStringLiteral("atUndoMultiple"))->trigger();
+        QCOMPARE(Subfolders(base + "/P"), (QStringList{"alpha_1", "alpha_2"}));
+        QCOMPARE(NodeTexts(w.tree, base + "/P"), (QStringList{"alpha_1", "alpha_2"}));
+        QCOMPARE(w.tree->CurrentPath(), base + "/Q");
+    }
+
+    void renameThisOnlyTakesEachOtherFoldersNodeOnce()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        for (const char* folder : {"Photo", "photo", "x"}) QVERIFY(QDir(base).mkpath(folder));
+        DirModeWindow w(base, base);
+        renametest::AnsweringSink messages;
+        QCOMPARE(w.list->ItemCount(), 3);
+        int kept = 0;
+        while (w.list->ItemAt(kept) != QStringLiteral("photo")) ++kept;
+        w.list->SetChosenIndex(kept);
+        w.window.cbxFrom()->setEditText(QStringLiteral("o"));
+        w.window.cbxTo()->setEditText(QStringLiteral("0"));
+        w.window.action(QStringLiteral("atRenameThisOnly"))->trigger();
+        QCOMPARE(w.list->ItemCount(), 1);
+        QCOMPARE(w.list->ItemAt(0), QStringLiteral("photo"));
+        // The kept folder's node stays, also beside a removed one that differs only in case.
+        QCOMPARE(NodeTexts(w.tree, base), QStringList{"photo"});
     }
 };
 

@@ -54,15 +54,10 @@ void TSingleRenameController::atRenameThisOnlyExecute()
     }
     if (list->Directory().isEmpty()) return;
     if (list->ItemCount() > 0) {
-        // The other entries go, last first; in Directory Mode their tree nodes go too.
-        for (int i = list->ItemCount() - 1; i > chosen; --i) {
-            if (list->DirMode() && w_.removeTreeChild) w_.removeTreeChild(list->ItemAt(i));
-            list->DeleteItemAt(i);
-        }
-        for (int i = 0; i < chosen; ++i) {
-            if (list->DirMode() && w_.removeTreeChild) w_.removeTreeChild(list->ItemAt(0));
-            list->DeleteItemAt(0);
-        }
+        // The other entries go, last first; in Directory Mode the list takes their tree
+        // nodes with them.
+        for (int i = list->ItemCount() - 1; i > chosen; --i) list->DeleteItemAt(i);
+        for (int i = 0; i < chosen; ++i) list->DeleteItemAt(0);
         list->SetChosenIndex(0);
     }
     preview_.atPreviewRenameExecutions(w_.atRenameThisOnly);
@@ -93,7 +88,7 @@ void TSingleRenameController::CandidateEdited(int index, const QString& text)
         std::u16string old = oldName.toStdU16String();
         if (platform::MoveInFolder(folder, old, newName).Ok()) {
             state_.single.SetUndoSingle(platform::JoinPath(folder, old), platform::JoinPath(folder, newName));
-            if (list->DirMode() && w_.renameTreeChild) w_.renameTreeChild(oldName, text);
+            if (list->DirMode() && w_.folderRenamed) w_.folderRenamed(list->Directory(), oldName, text);
             list->RenameItemAt(index, text);
         } else {
             Show(w_.lookup, kChosenOneCaption, kChosenOneCaptionText, 4677,
