@@ -1,6 +1,7 @@
 // The batch rename through the main window itself: its controls, commands and status bar.
 
 #include "app/main_window.h"
+#include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +79,15 @@ struct DirModeWindow {
     tvx::TNrvFileListViewW* list = nullptr;
     QLineEdit* box = nullptr;
 };
+
+// Presses Yes in the open message, the system's or the program's own.
+void ClickYes(QWidget* modal)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Yes)->click();
+    else if (auto* own = qobject_cast<tvx::TfrmMessage*>(modal)) own->btnYesOk()->click();
+}
+
+QStringList FilesIn(const QString& path) { return QDir(path).entryList(QDir::Files, QDir::Name); }
 
 } // namespace
 
@@ -241,6 +253,111 @@ private Q_SLOTS:
         QCOMPARE(w.list->ItemAt(0), QStringLiteral("photo"));
         // The kept folder's node stays, also beside a removed one that differs only in case.
         QCOMPARE(NodeTexts(w.tree, base), QStringList{"photo"});
+    }
+
+    void inPlaceEditAnsweredAfterTheFolderChangedRenamesNothing()
+    {
+        QTemporaryDir dir;
+        const QString base = QDir(dir.path()).canonicalPath();
+        for (const char* folder : {"A", "B"}) {
+            QVERIFY(QDir(base).mkpath(folder));
+            QFile file(base + "/" + folder + "/x.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(folder);
+        }
+        tvx::TfrmTVX window;
+        tvx::TNrvDirTreeW* tree = TreeOverVolume(window, base);
+        tree->SetChangeDelay(50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        tvx::ScopedMessageSink realMessages(&window.MessageSinkForWindow());
+        tvx::TNrvFileListViewW* list = window.CandidateList();
+        QVERIFY(tree->NavigateTo(base + "/A"));
+        tree->expand(tree->LoadedNodeOf(base));
+
+        // The name is edited, and the edit ends by a click on another folder.
+        list->SetChosenIndex(0);
+        list->EditChosen();
+        auto* edit = list->findChild<QLineEdit*>(QStringLiteral("edtInplace"));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("y.txt"));
+        // "Really change the current name?" is answered Yes once the list shows the
+        // other folder: the tree's change of folder came while the question was open.
+        QString questionCaption;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || list->Directory() != base + "/B") return;
+            answer.stop();
+            questionCaption = modal->windowTitle();
+            ClickYes(modal);
+        });
+        answer.start();
+        const QRect b = tree->visualRect(tree->LoadedNodeOf(base + "/B"));
+        QVERIFY(b.isValid());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, b.center());
+        QTRY_COMPARE(questionCaption, QStringLiteral("In-place Name Edit"));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(FilesIn(base + "/A"), QStringList{"x.txt"});
+        QCOMPARE(FilesIn(base + "/B"), QStringList{"x.txt"});
+        QCOMPARE(list->Directory(), base + "/B");
+        QCOMPARE(list->ItemAt(0), QStringLiteral("x.txt"));
+        QVERIFY(!window.action(QStringLiteral("atUndoSingle"))->isEnabled());
+    }
+
+    void caseOnlyRenameWithTheOtherCaseInTheFromHistory()
+    {
+        QTemporaryDir dir;
+        MakeFiles(dir, {"a.txt"});
+        tvx::TfrmTVX window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        renametest::AnsweringSink messages;
+        QVERIFY(window.CandidateList()->SetDirectory(dir.path()));
+        window.cbxFrom()->addItem(QStringLiteral("A"));
+        window.cbxFrom()->setEditText(QStringLiteral("a"));
+        window.cbxTo()->setEditText(QStringLiteral("A"));
+        window.chkCase()->setChecked(true);
+
+        window.action(QStringLiteral("atPreview"))->trigger();
+        QCOMPARE(window.cbxFrom()->currentText(), QStringLiteral("a"));
+        QCOMPARE(window.cbxFrom()->itemText(0), QStringLiteral("A"));
+        window.Pages().btnRename->click();
+        QCOMPARE(messages.Texts(), QStringList());
+        QCOMPARE(OnDisk(dir), QStringList{"A.txt"});
+    }
+
+    void previewListingNothingFromThePreviewPageKeepsPageAndMode()
+    {
+        QTemporaryDir dir;
+        MakeFiles(dir, {"photo_1.txt"});
+        tvx::TfrmTVX window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        renametest::AnsweringSink messages;
+        QVERIFY(window.CandidateList()->SetDirectory(dir.path()));
+        QAction* thisOnly = window.action(QStringLiteral("atRenameThisOnly"));
+        QVERIFY(thisOnly->isEnabled());
+        window.cbxFrom()->setEditText(QStringLiteral("photo"));
+        window.cbxTo()->setEditText(QStringLiteral("pic"));
+        window.action(QStringLiteral("atPreview"))->trigger();
+        QCOMPARE(window.pcRename()->currentWidget(), window.Pages().tsPreview);
+        QVERIFY(!thisOnly->isEnabled());
+
+        // Preview Result again, from the Preview page, with a text that matches nothing.
+        window.cbxFrom()->setEditText(QStringLiteral("zzz"));
+        window.action(QStringLiteral("atPreview"))->trigger();
+        QCOMPARE(window.pcRename()->currentWidget(), window.Pages().tsCommon);
+        QCOMPARE(window.CurrentRenameMode(), tvx::RenameMode::Common);
+        QVERIFY(!window.pcRename()->isTabVisible(tvx::kPagePreview));
+        QVERIFY(!window.action(QStringLiteral("atRename"))->isVisible());
+        QVERIFY(window.Pages().btnRename->parentWidget() != window.Pages().pnlPreview);
+        QCOMPARE(window.sb()->PanelText(3), QStringLiteral("No match found for renaming."));
+        QVERIFY(thisOnly->isEnabled());
+        QCOMPARE(OnDisk(dir), QStringList{"photo_1.txt"});
     }
 };
 

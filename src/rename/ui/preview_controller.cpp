@@ -205,6 +205,12 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
         if (w_.pc) w_.pc->setCurrentWidget(w_.tsPreview);
         ShowPreviewPage();
         PointAt(w_.btnPreviewReturn);
+    } else if (PreviewShown()) {
+        // Made from the Preview page: back to the page of the mode, as "Re&turn" does;
+        // hiding the shown tab alone would show its neighbour and switch the mode.
+        if (w_.showModePage) w_.showModePage();
+        SetPreviewTabVisible(false);
+        LeavePreviewPage();
     } else {
         SetPreviewTabVisible(false);
     }
