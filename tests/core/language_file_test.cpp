@@ -1,6 +1,7 @@
 #include "core/temp_folder.h"
 #include "lang/language_file.h"
 #include "lang/res_string_container.h"
+#include "lang/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,19 @@ TEST(ResStringContainer, TakesAtMost64Ids)
     EXPECT_EQ(strings.SetIds(ids), 64);
     EXPECT_EQ(strings.Id(63), 64);
     EXPECT_EQ(strings.Id(64), 0);
+}
+
+TEST(TextFormat, FillsOnlyTheKnownPlacesAndRefusesTheRest)
+{
+    using tvx::FormatTextArgs;
+    const QStringList one{QStringLiteral("X")};
+    EXPECT_EQ(FormatTextArgs(QStringLiteral("a [%s] b"), one), QStringLiteral("a [X] b"));
+    EXPECT_EQ(FormatTextArgs(QStringLiteral("%d of %d, 100%%"), {QStringLiteral("1"), QStringLiteral("2")}),
+              QStringLiteral("1 of 2, 100%"));
+    EXPECT_EQ(FormatTextArgs(QStringLiteral("no place"), {}), QStringLiteral("no place"));
+    for (const char* bad : {"%s %s", "none", "%n", "%x", "%5s", "end %", "%ls"})
+        EXPECT_FALSE(FormatTextArgs(QString::fromLatin1(bad), one)) << bad;
+    EXPECT_EQ(tvx::FormatLocalized(QStringLiteral("%s %s"), QStringLiteral("[%s]"), one), QStringLiteral("[X]"));
+    EXPECT_EQ(tvx::FormatLocalized(std::nullopt, QStringLiteral("[%s]"), one), QStringLiteral("[X]"));
+    EXPECT_EQ(tvx::FormatLocalized(QStringLiteral("<%s>"), QStringLiteral("[%s]"), one), QStringLiteral("<X>"));
 }
