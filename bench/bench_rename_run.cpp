@@ -9,6 +9,7 @@
 #include "platform/folder_entries.h"
 #include "rename/preview.h"
 #include "rename/rename_run.h"
+#include "rename/run_forecast.h"
 #include "rename/undo.h"
 
 #include <benchmark/benchmark.h>
@@ -111,9 +112,11 @@ std::vector<tvx::PreviewCandidate> Candidates(const tvx::CandidateList& list)
 tvx::PreviewResult Preview(const tvx::CandidateList& list, const std::u16string& folder, char16_t prefix)
 {
     tvx::PreviewResult preview = tvx::BuildPreview(Candidates(list), u"tavrenix", SequentialOptions(prefix));
-    std::vector<std::u16string> entries;
-    tvx::platform::ReadEntryNames(folder, entries);
-    tvx::MarkCollisions(preview.rows, entries);
+    tvx::ForecastFolder forecast;
+    tvx::platform::ReadEntryNames(folder, forecast.entries);
+    forecast.ownFileName = u"tavrenix";
+    forecast.nameLimit = tvx::platform::NameLimit(folder);
+    tvx::ForecastRun(preview.rows, forecast);
     return preview;
 }
 
@@ -129,7 +132,7 @@ void Tavrenix(benchmark::State& state)
     tvx::UndoMultipleRecord record;
     for (auto _ : state) {
         tvx::PreviewResult preview = Preview(list, path, prefix);
-        tvx::RenameRunResult run = tvx::RunRename(path, preview.rows, preview.ownFileIndex);
+        tvx::RenameRunResult run = tvx::RunRename(path, preview.rows, u"tavrenix");
         if (run.renamed != kFiles) state.SkipWithError("not every file was renamed");
         tvx::RecordRun(record, path, false, preview.rows, run);
         list.Fill();

@@ -1,6 +1,6 @@
 #pragma once
-// The preview of a batch rename as plain data: which candidates change and to what,
-// and which of the new names are already taken when the rows run in their order.
+// The preview of a batch rename as plain data: which candidates change and to what.
+// What the run will make of each row is foretold in rename/run_forecast.h.
 
 #include "rename/rename_options.h"
 
@@ -17,10 +17,15 @@ struct PreviewCandidate {
     int imageIndex = -1;
 };
 
-enum class ClashKind {
+// What the run will make of a checked row, foretold when the preview is made.
+enum class RowFault {
     None,
-    ExistingEntry, // an entry of the folder that no earlier row renames away
-    EarlierRow     // the new name of an earlier row
+    ExistingEntry, // the new name is an entry of the folder that no earlier row renames away
+    EarlierRow,    // the new name is the new name of an earlier row
+    SourceGone,    // the old name is no longer there (gone from the folder, or an earlier row took it)
+    BadName,       // empty, "." or "..", a separator, or no byte form on this host
+    NameTooLong,   // longer than the folder's file system takes
+    OwnFile        // the program's own file name: the run leaves the row out
 };
 
 struct PreviewRow {
@@ -28,8 +33,8 @@ struct PreviewRow {
     std::u16string oldName; // "From"
     int imageIndex = -1;
     bool checked = true;
-    ClashKind clash = ClashKind::None;
-    int clashRow = -1; // for EarlierRow: the row that takes the name first
+    RowFault fault = RowFault::None;
+    int faultRow = -1; // the earlier row that took the new name, or took the old name away
 };
 
 // The new name of one candidate, or nothing when the candidate does not take part.
@@ -39,12 +44,12 @@ using NewNameFn = std::function<std::optional<std::u16string>(std::u16string_vie
 struct PreviewResult {
     std::vector<PreviewRow> rows;
     bool anyChanged = false; // some candidate took part, even one whose new name is empty
-    int ownFileIndex = -1;   // the candidate left out because it is the program's own file
+    int ownFilesLeftOut = 0; // candidates named like the program's own file
 };
 
-// Index of the first name equal to `name` with case ignored, or -1.
-int FindNameIgnoringCase(const std::vector<std::u16string>& names, std::u16string_view name);
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
+// The program's own file is found by its name alone, case ignored, in any folder.
+bool IsOwnFileName(std::u16string_view name, std::u16string_view ownFileName);
 
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
                            std::u16string_view ownFileName, const NewNameFn& newName);
@@ -53,13 +58,5 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
 // every candidate, and handed out in list order to the names that change.
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
                            std::u16string_view ownFileName, const RenameOptions& options);
-
-// Marks the checked rows whose rename would find the new name taken, running the rows
-// in preview order over the folder's entry names. Unchecked rows keep their names.
-// Returns the number of rows marked.
-int MarkCollisions(std::vector<PreviewRow>& rows, const std::vector<std::u16string>& folderEntries);
-
-// The tool tip of a marked row; empty for a row without a clash.
-std::u16string DescribeClash(const std::vector<PreviewRow>& rows, int row);
 
 } // namespace tvx

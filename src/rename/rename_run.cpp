@@ -2,31 +2,27 @@
 
 namespace tvx {
 
-RenameRunResult RunRename(std::u16string_view folder, const std::vector<PreviewRow>& rows, int skipRow,
-                          const ProgressFn& progress)
+RenameRunResult RunRows(const std::vector<PreviewRow>& rows, std::u16string_view ownFileName,
+                        const RowMoveFn& move, const ProgressFn& progress)
 {
     RenameRunResult result;
     result.rows.resize(rows.size());
     int total = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].checked && static_cast<int>(i) != skipRow) ++total;
-    }
+    for (const PreviewRow& row : rows) total += row.checked;
 
-    platform::FolderMover mover(folder);
     int done = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         RowOutcome& outcome = result.rows[i];
-        if (!rows[i].checked || static_cast<int>(i) == skipRow) {
+        if (!rows[i].checked) {
             outcome.status = RowStatus::Skipped;
             continue;
         }
-        outcome.move = mover.Move(rows[i].oldName, rows[i].newName);
-        if (outcome.move.Ok()) {
-            outcome.status = RowStatus::Renamed;
-            ++result.renamed;
+        if (IsOwnFileName(rows[i].newName, ownFileName)) {
+            outcome.status = RowStatus::Refused;
         } else {
-            outcome.status = RowStatus::Failed;
-            ++result.failed;
+            outcome.move = move(i);
+            outcome.status = outcome.move.Ok() ? RowStatus::Renamed : RowStatus::Failed;
+            ++(outcome.move.Ok() ? result.renamed : result.failed);
         }
         ++done;
         if (progress && !progress(done, total) && done < total) {
@@ -37,14 +33,35 @@ RenameRunResult RunRename(std::u16string_view folder, const std::vector<PreviewR
     return result;
 }
 
+RenameRunResult RunRename(std::u16string_view folder, const std::vector<PreviewRow>& rows,
+                          std::u16string_view ownFileName, const ProgressFn& progress)
+{
+    platform::FolderMover mover(folder);
+    return RunRows(
+        rows, ownFileName, [&](size_t i) { return mover.Move(rows[i].oldName, rows[i].newName); }, progress);
+}
+
 std::vector<std::u16string> FailedPaths(std::u16string_view folder, const std::vector<PreviewRow>& rows,
                                         const RenameRunResult& result)
 {
     std::vector<std::u16string> paths;
     for (size_t i = 0; i < rows.size() && i < result.rows.size(); ++i) {
-        if (result.rows[i].status == RowStatus::Failed) paths.push_back(platform::JoinPath(folder, rows[i].oldName));
+        const RowOutcome& outcome = result.rows[i];
+        if (outcome.status != RowStatus::Failed) continue;
+        std::u16string line = platform::JoinPath(folder, rows[i].oldName);
+        if (!outcome.move.leftAs.empty())
+            line += u" (left under the temporary name \"" + platform::JoinPath(folder, outcome.move.leftAs) + u"\")";
+        paths.push_back(std::move(line));
     }
     return paths;
+}
+
+bool AnyLeftUnderAnotherName(const RenameRunResult& result)
+{
+    for (const RowOutcome& outcome : result.rows) {
+        if (!outcome.move.leftAs.empty()) return true;
+    }
+    return false;
 }
 
 } // namespace tvx

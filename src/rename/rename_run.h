@@ -15,7 +15,13 @@ namespace tvx {
 // Returning false stops the run after that row.
 using ProgressFn = std::function<bool(int done, int total)>;
 
-enum class RowStatus { NotRun, Skipped, Renamed, Failed };
+enum class RowStatus {
+    NotRun,
+    Skipped, // unchecked
+    Refused, // its new name is the program's own file name
+    Renamed,
+    Failed
+};
 
 struct RowOutcome {
     RowStatus status = RowStatus::NotRun;
@@ -29,12 +35,23 @@ struct RenameRunResult {
     bool cancelled = false;
 };
 
-// skipRow: a row left out (the program's own file), -1 for none.
-RenameRunResult RunRename(std::u16string_view folder, const std::vector<PreviewRow>& rows,
-                          int skipRow = -1, const ProgressFn& progress = {});
+// Moves one row (by its index) and tells how it went.
+using RowMoveFn = std::function<platform::MoveResult(size_t row)>;
 
-// Full paths of the failed rows, in row order.
+// The order and the rules of a run, over any mover: the preview's forecast replays the
+// run through this same loop, so it can never tell another story than the run.
+RenameRunResult RunRows(const std::vector<PreviewRow>& rows, std::u16string_view ownFileName,
+                        const RowMoveFn& move, const ProgressFn& progress = {});
+
+// The run on disk, in `folder`.
+RenameRunResult RunRename(std::u16string_view folder, const std::vector<PreviewRow>& rows,
+                          std::u16string_view ownFileName, const ProgressFn& progress = {});
+
+// Full paths of the failed rows, in row order; a row whose entry could not be put back
+// after a failed step also names the temporary name it is left under.
 std::vector<std::u16string> FailedPaths(std::u16string_view folder, const std::vector<PreviewRow>& rows,
                                         const RenameRunResult& result);
+// True when some failed row left its entry under a temporary name: the user must hear of it.
+bool AnyLeftUnderAnotherName(const RenameRunResult& result);
 
 } // namespace tvx

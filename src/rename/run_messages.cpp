@@ -17,10 +17,10 @@ void Show(const TextLookup& lookup, int captionId, std::u16string_view caption, 
     ShowMessage(m);
 }
 
-std::u16string ClashNote(int clashes)
+std::u16string FaultNote(int faults)
 {
-    if (clashes <= 0) return {};
-    return FormatNumber(u" %d of them will fail: the new name is taken.", clashes);
+    if (faults <= 0) return {};
+    return FormatNumber(u" %d of them will fail or be skipped: see the marked rows.", faults);
 }
 
 } // namespace
@@ -53,7 +53,8 @@ void ShowRenameFailures(const TextLookup& lookup, int failures)
         lookup, 6062,
         u"Failed renaming %d name(s).\n\nPlease check if the names are on a read-only media or any file or directory "
         u"with any same name with any rename candidate already exists under the folder or if they are in use by "
-        u"another application.\n\nOr UAC rights might be the cause with Windows Vista, 7 or later versions.");
+        u"another application.\n\nOr missing permissions might be the cause: renaming needs write permission on "
+        u"the folder.");
     Message m;
     m.caption = Localized(lookup, rename_text::kAppName, rename_text::kAppNameText);
     m.text = FormatNumber(format, failures);
@@ -76,11 +77,11 @@ bool AskFolderChanged(const TextLookup& lookup)
     return ShowMessage(m) == kIdYes;
 }
 
-std::u16string PreviewStatus(const TextLookup& lookup, int rows, int clashes)
+std::u16string PreviewStatus(const TextLookup& lookup, int rows, int faults)
 {
     if (rows == 0) return Localized(lookup, rename_text::kNoMatch, rename_text::kNoMatchText);
     return FormatNumber(Localized(lookup, rename_text::kWillBeRenamed, rename_text::kWillBeRenamedText), rows) +
-           ClashNote(clashes);
+           FaultNote(faults);
 }
 
 std::u16string RunStatus(const TextLookup& lookup, int renamed)
@@ -89,11 +90,11 @@ std::u16string RunStatus(const TextLookup& lookup, int renamed)
     return FormatNumber(Localized(lookup, rename_text::kRenamed, rename_text::kRenamedText), renamed);
 }
 
-std::u16string CheckedStatus(const TextLookup& lookup, int checked, int clashes)
+std::u16string CheckedStatus(const TextLookup& lookup, int checked, int faults)
 {
     if (checked == 0) return Localized(lookup, rename_text::kNoItemSelected, rename_text::kNoItemSelectedText);
     return FormatNumber(Localized(lookup, rename_text::kWillBeRenamed, rename_text::kWillBeRenamedText), checked) +
-           ClashNote(clashes);
+           FaultNote(faults);
 }
 
 } // namespace tvx

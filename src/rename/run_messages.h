@@ -14,10 +14,10 @@ void ShowRenameFailures(const TextLookup& lookup, int failures);
 bool AskFolderChanged(const TextLookup& lookup);
 
 // The status bar texts: "%d item(s) will be renamed." / "Renamed %d item(s)." or,
-// for 0, "No match found for renaming."; a preview with clashes says how many.
-std::u16string PreviewStatus(const TextLookup& lookup, int rows, int clashes);
+// for 0, "No match found for renaming."; a preview with rows the run will fail or skip says how many.
+std::u16string PreviewStatus(const TextLookup& lookup, int rows, int faults);
 std::u16string RunStatus(const TextLookup& lookup, int renamed);
 // UpdateRenameNow: "No item selected." or "%d item(s) will be renamed.".
-std::u16string CheckedStatus(const TextLookup& lookup, int checked, int clashes);
+std::u16string CheckedStatus(const TextLookup& lookup, int checked, int faults);
 
 } // namespace tvx

@@ -92,7 +92,9 @@ UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& 
     replay.total = static_cast<int>(record.UndoOldNames.size());
     replay.movedBack.assign(record.UndoOldNames.size(), false);
     platform::FolderMover mover(record.UndoFolder);
-    for (size_t k = 0; k < record.UndoOldNames.size(); ++k) {
+    // Last rename first: in a chain b->c, a->b the name b must be free again before c
+    // can go back to it.
+    for (size_t k = record.UndoOldNames.size(); k-- > 0;) {
         if (mover.Move(record.UndoNewNames[k], record.UndoOldNames[k]).Ok()) {
             replay.movedBack[k] = true;
             ++replay.moved;
@@ -108,14 +110,18 @@ UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& 
 
 void ApplyReplay(UndoMultipleRecord& record, const UndoReplayResult& replay)
 {
-    if (replay.moved == 0) return;
-    auto from = static_cast<size_t>(replay.attempted);
-    if (from >= record.UndoOldNames.size()) {
-        record.Clear();
-        return;
+    size_t kept = 0;
+    for (size_t k = 0; k < record.UndoOldNames.size(); ++k) {
+        if (k < replay.movedBack.size() && replay.movedBack[k]) continue;
+        if (kept != k) {
+            record.UndoOldNames[kept] = std::move(record.UndoOldNames[k]);
+            record.UndoNewNames[kept] = std::move(record.UndoNewNames[k]);
+        }
+        ++kept;
     }
-    record.UndoOldNames.erase(record.UndoOldNames.begin(), record.UndoOldNames.begin() + from);
-    record.UndoNewNames.erase(record.UndoNewNames.begin(), record.UndoNewNames.begin() + from);
+    record.UndoOldNames.resize(kept);
+    record.UndoNewNames.resize(kept);
+    if (kept == 0) record.Clear();
 }
 
 std::u16string UndoMultipleQuestion(const UndoMultipleRecord& record, const TextLookup& lookup)

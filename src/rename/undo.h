@@ -47,11 +47,12 @@ struct UndoReplayResult {
     std::vector<bool> movedBack; // one per recorded pair, in recording order
 };
 
-// Moves every recorded new name back to its old name, in recording order.
+// Moves every recorded new name back to its old name, the last rename first.
 UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& progress = {});
 
-// The record after a replay: emptied when at least one name came back, kept whole when
-// none did. Pairs a cancelled replay did not reach stay, since they are still renamed.
+// The record after a replay keeps the pairs that did not come back (failed, or not
+// reached by a cancelled replay), so they can be tried again; it is emptied when none is
+// left.
 void ApplyReplay(UndoMultipleRecord& record, const UndoReplayResult& replay);
 
 // The question of Undo Multiple: nine pairs at most, each name shortened so that

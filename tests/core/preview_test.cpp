@@ -1,4 +1,5 @@
 #include "rename/preview.h"
+#include "rename/run_forecast.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::vector<PreviewRow> Rows(std::initializer_list<std::pair<const char16_t*, co
 
 } // namespace
 
-TEST(Preview, ListsChangedNamesSkipsOwnFileAndEmptyNames)
+TEST(Preview, ListsChangedNamesSkipsEveryOwnFileAndEmptyNames)
 {
     RenameOptions o;
     o.Mode = RenameMode::Common;
@@ -31,15 +32,14 @@ TEST(Preview, ListsChangedNamesSkipsOwnFileAndEmptyNames)
     o.Range = RenameRange::AllMatches;
     o.FromText = u"a";
     o.ToText = u"";
+    // Two files named like the program, differing in case, can both exist here.
     auto result = BuildPreview(Candidates({u"cat", u"Tavrenix", u"dog", u"a", u"tavrenix"}), u"TAVRENIX", o);
-    ASSERT_EQ(result.rows.size(), 2u); // "a" would become empty; only the first own-name match is left out
+    ASSERT_EQ(result.rows.size(), 1u); // "a" would become empty
     EXPECT_EQ(result.rows[0].oldName, u"cat");
     EXPECT_EQ(result.rows[0].newName, u"ct");
     EXPECT_EQ(result.rows[0].imageIndex, 0);
     EXPECT_TRUE(result.rows[0].checked);
-    EXPECT_EQ(result.rows[1].oldName, u"tavrenix");
-    EXPECT_EQ(result.rows[1].newName, u"tvrenix");
-    EXPECT_EQ(result.ownFileIndex, 1);
+    EXPECT_EQ(result.ownFilesLeftOut, 2);
     EXPECT_TRUE(result.anyChanged);
 }
 
@@ -65,15 +65,18 @@ TEST(Preview, SequentialNumbersFollowListOrderAndSkipTheOwnFile)
     EXPECT_EQ(result.rows[1].newName, u"img2.jpg");
 }
 
-TEST(Preview, CollisionsFollowThePreviewOrder)
+TEST(Forecast, ReplaysTheRunRowByRow)
 {
     struct Case {
         const char* what;
         std::vector<std::u16string> folder;
         std::vector<PreviewRow> rows;
-        std::vector<ClashKind> expected;
+        std::vector<RowFault> expected;
     };
-    const ClashKind N = ClashKind::None, E = ClashKind::ExistingEntry, R = ClashKind::EarlierRow;
+    const RowFault N = RowFault::None, E = RowFault::ExistingEntry, R = RowFault::EarlierRow,
+                   G = RowFault::SourceGone, B = RowFault::BadName, L = RowFault::NameTooLong, O = RowFault::OwnFile;
+    const std::u16string limit(255, u'x'), tooLong(256, u'x');
+    const std::u16string twoByteTooLong(128, u'\u00E9'); // 256 bytes in UTF-8
     std::vector<Case> cases = {
         {"a->b before b->c", {u"a", u"b"}, Rows({{u"a", u"b"}, {u"b", u"c"}}), {E, N}},
         {"b->c before a->b", {u"a", u"b"}, Rows({{u"b", u"c"}, {u"a", u"b"}}), {N, N}},
@@ -82,39 +85,64 @@ TEST(Preview, CollisionsFollowThePreviewOrder)
         {"swap", {u"a", u"b"}, Rows({{u"a", u"b"}, {u"b", u"a"}}), {E, E}},
         {"chain after a failed row", {u"a", u"b", u"c"}, Rows({{u"b", u"c"}, {u"a", u"b"}}), {E, E}},
         {"unchanged name", {u"a"}, Rows({{u"a", u"a"}}), {N}},
+        {"longest name the file system takes", {u"a"}, {{limit, u"a"}}, {N}},
+        {"one byte too long", {u"a"}, {{tooLong, u"a"}}, {L}},
+        {"limit counts bytes, not characters", {u"a"}, {{twoByteTooLong, u"a"}}, {L}},
+        {"empty, dot, dot-dot and a separator", {u"a", u"b", u"c", u"d"},
+         Rows({{u"a", u""}, {u"b", u"."}, {u"c", u".."}, {u"d", u"d/e"}}), {B, B, B, B}},
+        {"row after a refused name keeps its clash", {u"a", u"b"}, {{tooLong, u"a"}, {u"a", u"b"}}, {L, E}},
+        {"own file name refused, every time, any case", {u"a", u"b", u"c"},
+         Rows({{u"a", u"Tavrenix"}, {u"b", u"TAVRENIX"}, {u"c", u"a"}}), {O, O, E}},
+        {"listed twice by two filter patterns", {u"a"}, Rows({{u"a", u"x"}, {u"a", u"x"}}), {N, G}},
+        {"file gone since the listing", {}, Rows({{u"a", u"b"}}), {G}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        int marked = MarkCollisions(c.rows, c.folder);
-        std::vector<ClashKind> got;
+        int marked = ForecastRun(c.rows, {c.folder, u"tavrenix", 255});
+        std::vector<RowFault> got;
         int expectedMarks = 0;
-        for (auto& r : c.rows) got.push_back(r.clash);
+        for (auto& r : c.rows) got.push_back(r.fault);
         for (auto k : c.expected) expectedMarks += k != N;
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(marked, expectedMarks);
     }
 }
 
-TEST(Preview, UncheckedRowsKeepTheirNamesAndAreNotMarked)
+TEST(Forecast, UncheckedRowsKeepTheirNamesAndAreNotMarked)
 {
-    std::vector<std::u16string> folder = {u"a", u"b"};
+    ForecastFolder folder{{u"a", u"b"}, u"tavrenix", 255};
     auto rows = Rows({{u"b", u"c"}, {u"a", u"b"}});
     rows[0].checked = false; // b stays, so a->b will fail
-    EXPECT_EQ(MarkCollisions(rows, folder), 1);
-    EXPECT_EQ(rows[0].clash, ClashKind::None);
-    EXPECT_EQ(rows[1].clash, ClashKind::ExistingEntry);
+    EXPECT_EQ(ForecastRun(rows, folder), 1);
+    EXPECT_EQ(rows[0].fault, RowFault::None);
+    EXPECT_EQ(rows[1].fault, RowFault::ExistingEntry);
 
     rows[1].checked = false;
-    EXPECT_EQ(MarkCollisions(rows, folder), 0);
-    EXPECT_EQ(rows[1].clash, ClashKind::None);
+    EXPECT_EQ(ForecastRun(rows, folder), 0);
+    EXPECT_EQ(rows[1].fault, RowFault::None);
 }
 
-TEST(Preview, ClashTipNamesTheClash)
+TEST(Forecast, TipSaysWhyTheRowWillNotBeRenamed)
 {
-    std::vector<std::u16string> folder = {u"a", u"b", u"keep"};
-    auto rows = Rows({{u"a", u"x"}, {u"b", u"x"}, {u"x2", u"keep"}});
-    MarkCollisions(rows, folder);
-    EXPECT_EQ(DescribeClash(rows, 0), u"");
-    EXPECT_EQ(DescribeClash(rows, 1), u"\"x\" is also the new name of \"a\", renamed before: this row will fail.");
-    EXPECT_EQ(DescribeClash(rows, 2), u"\"keep\" already exists in the folder: this row will fail.");
+    ForecastFolder folder{{u"a", u"b", u"d", u"e", u"f", u"x2", u"keep"}, u"tavrenix", 8};
+    auto rows = Rows({{u"a", u"x"},
+                      {u"b", u"x"},
+                      {u"x2", u"keep"},
+                      {u"a", u"y"},
+                      {u"gone", u"z"},
+                      {u"d", u".."},
+                      {u"e", u"123456789"},
+                      {u"f", u"Tavrenix"}});
+    ForecastRun(rows, folder);
+    const char16_t* expected[] = {
+        u"",
+        u"\"x\" is also the new name of \"a\", renamed before: this row will fail.",
+        u"\"keep\" already exists in the folder: this row will fail.",
+        u"\"a\" is renamed to \"x\" by an earlier row: this row will fail.",
+        u"\"gone\" is no longer in the folder: this row will fail.",
+        u"\"..\" cannot be used as a name on this system: this row will fail.",
+        u"The new name is longer than the file system allows: this row will fail.",
+        u"\"Tavrenix\" is the name of this program's own file: this row will be skipped.",
+    };
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(DescribeFault(rows, i), expected[i]) << i;
 }

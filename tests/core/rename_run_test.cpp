@@ -24,7 +24,7 @@ std::vector<RowStatus> Statuses(const RenameRunResult& r)
 }
 
 const RowStatus kRenamed = RowStatus::Renamed, kFailed = RowStatus::Failed, kSkipped = RowStatus::Skipped,
-                kNotRun = RowStatus::NotRun;
+                kRefused = RowStatus::Refused, kNotRun = RowStatus::NotRun;
 
 } // namespace
 
@@ -35,7 +35,7 @@ TEST(RenameRun, RowsRunStrictlyInPreviewOrder)
     dir.Touch("b");
     // a->b finds b still there; b->c then succeeds. Nothing is reordered.
     auto rows = Rows({{u"a", u"b"}, {u"b", u"c"}});
-    auto result = RunRename(dir.Path(), rows);
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kFailed, kRenamed}));
     EXPECT_EQ(result.rows[0].move.failure, platform::MoveFailure::TargetExists);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "c"}));
@@ -50,7 +50,7 @@ TEST(RenameRun, SecondRowWithTheSameNewNameFails)
     dir.Touch("a");
     dir.Touch("b");
     auto rows = Rows({{u"a", u"x"}, {u"b", u"x"}});
-    auto result = RunRename(dir.Path(), rows);
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kRenamed, kFailed}));
     EXPECT_EQ(result.renamed, 1);
     EXPECT_EQ(result.failed, 1);
@@ -58,15 +58,28 @@ TEST(RenameRun, SecondRowWithTheSameNewNameFails)
     EXPECT_EQ(dir.Read("b"), "b");
 }
 
-TEST(RenameRun, UncheckedAndOwnFileRowsAreLeftAlone)
+TEST(RenameRun, UncheckedRowsAndEveryRowToTheOwnFileNameAreLeftAlone)
 {
     TempFolder dir;
-    for (auto n : {"a", "b", "c"}) dir.Touch(n);
-    auto rows = Rows({{u"a", u"a1"}, {u"b", u"b1"}, {u"c", u"c1"}});
+    for (auto n : {"a", "b", "c", "d"}) dir.Touch(n);
+    auto rows = Rows({{u"a", u"a1"}, {u"b", u"b1"}, {u"c", u"Tavrenix"}, {u"d", u"TAVRENIX"}});
     rows[1].checked = false;
-    auto result = RunRename(dir.Path(), rows, /*skipRow=*/2);
-    EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kRenamed, kSkipped, kSkipped}));
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a1", "b", "c"}));
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
+    EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kRenamed, kSkipped, kRefused, kRefused}));
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a1", "b", "c", "d"}));
+}
+
+TEST(RenameRun, NamesTooLongOrUnusableAreRefusedBeforeTheDisk)
+{
+    TempFolder dir;
+    for (auto n : {"a", "b"}) dir.Touch(n);
+    auto rows = Rows({{u"a", std::u16string(256, u'x').c_str()}, {u"b", u".."}});
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
+    EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kFailed, kFailed}));
+    EXPECT_EQ(result.rows[0].move.failure, platform::MoveFailure::NameTooLong);
+    EXPECT_EQ(result.rows[1].move.failure, platform::MoveFailure::BadName);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(RenameRun, FileRemovedOrReplacedSincePreviewFailsOnlyItsRow)
@@ -76,7 +89,7 @@ TEST(RenameRun, FileRemovedOrReplacedSincePreviewFailsOnlyItsRow)
     auto rows = Rows({{u"a", u"a1"}, {u"b", u"b1"}, {u"c", u"c1"}});
     ::remove(dir.Full("b").c_str());
     dir.Write("c1", "someone else's"); // another program took a new name
-    auto result = RunRename(dir.Path(), rows);
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kRenamed, kFailed, kFailed}));
     EXPECT_EQ(result.rows[1].move.failure, platform::MoveFailure::SourceMissing);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a1", "c", "c1"}));
@@ -95,7 +108,7 @@ TEST(RenameRun, ThousandFilesWithOneTargetInTheWay)
         rows.push_back({u"new_" + u, u});
     }
     dir.Write("new_f500.txt", "in the way");
-    auto result = RunRename(dir.Path(), rows);
+    auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(result.renamed, 999);
     EXPECT_EQ(result.failed, 1);
     EXPECT_EQ(result.rows[500].status, kFailed);
@@ -115,7 +128,7 @@ TEST(RenameRun, CancelStopsAfterTheCurrentRow)
     for (auto n : {"a", "b", "c", "d"}) dir.Touch(n);
     auto rows = Rows({{u"a", u"a1"}, {u"b", u"b1"}, {u"c", u"c1"}, {u"d", u"d1"}});
     std::vector<int> seen;
-    auto result = RunRename(dir.Path(), rows, -1, [&](int done, int total) {
+    auto result = RunRename(dir.Path(), rows, u"tavrenix", [&](int done, int total) {
         seen.push_back(done * 10 + total);
         return done < 2;
     });
@@ -136,7 +149,7 @@ TEST(RenameRun, NamesThatAreNotUtf8AreRenamedWithTheirBytes)
     std::u16string oldName = platform::DecodeFileName("\xFF\xFEold.txt");
     std::u16string newName = oldName;
     newName.replace(newName.find(u"old"), 3, u"new");
-    auto result = RunRename(dir.Path(), {{newName, oldName}});
+    auto result = RunRename(dir.Path(), {{newName, oldName}}, u"tavrenix");
     EXPECT_EQ(result.renamed, 1);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"\xFF\xFEnew.txt"}));
     EXPECT_EQ(dir.Read("\xFF\xFEnew.txt"), "raw");
@@ -148,14 +161,30 @@ TEST(RenameRun, RecordKeepsEverySuccessAndSurvivesARunWithoutOne)
     for (auto n : {"a", "b", "taken"}) dir.Touch(n);
     UndoMultipleRecord record;
     auto first = Rows({{u"a", u"a1"}, {u"b", u"taken"}});
-    RecordRun(record, dir.Path(), true, first, RunRename(dir.Path(), first));
+    RecordRun(record, dir.Path(), true, first, RunRename(dir.Path(), first, u"tavrenix"));
     EXPECT_EQ(record.UndoFolder, dir.Path());
     EXPECT_TRUE(record.UndoTreeNode);
     EXPECT_EQ(record.UndoOldNames, (_stUndo{u"a"}));
     EXPECT_EQ(record.UndoNewNames, (_stUndo{u"a1"}));
 
     auto failing = Rows({{u"b", u"taken"}});
-    RecordRun(record, dir.Path(), false, failing, RunRename(dir.Path(), failing));
+    RecordRun(record, dir.Path(), false, failing, RunRename(dir.Path(), failing, u"tavrenix"));
     EXPECT_EQ(record.UndoOldNames, (_stUndo{u"a"}));
     EXPECT_TRUE(record.UndoTreeNode);
+}
+
+TEST(RenameRun, FailedListSaysWhereAnEntryLeftUnderATemporaryNameIs)
+{
+    auto rows = Rows({{u"a", u"A"}, {u"b", u"c"}});
+    RenameRunResult result;
+    result.rows.resize(2);
+    result.rows[0].status = kFailed;
+    result.rows[0].move = {platform::MoveFailure::TargetExists, EEXIST, u"tavrenix-1-0.tmp"};
+    result.rows[1].status = kFailed;
+    result.rows[1].move = {platform::MoveFailure::TargetExists, EEXIST, {}};
+    EXPECT_EQ(FailedPaths(u"/d", rows, result),
+              (std::vector<std::u16string>{u"/d/a (left under the temporary name \"/d/tavrenix-1-0.tmp\")", u"/d/b"}));
+    EXPECT_TRUE(AnyLeftUnderAnotherName(result));
+    result.rows[0].move.leftAs.clear();
+    EXPECT_FALSE(AnyLeftUnderAnotherName(result));
 }

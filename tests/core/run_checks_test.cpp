@@ -60,7 +60,7 @@ TEST(RunMessages, StatusTexts)
 {
     EXPECT_EQ(PreviewStatus({}, 0, 0), u"No match found for renaming.");
     EXPECT_EQ(PreviewStatus({}, 3, 0), u"3 item(s) will be renamed.");
-    EXPECT_EQ(PreviewStatus({}, 3, 2), u"3 item(s) will be renamed. 2 of them will fail: the new name is taken.");
+    EXPECT_EQ(PreviewStatus({}, 3, 2), u"3 item(s) will be renamed. 2 of them will fail or be skipped: see the marked rows.");
     EXPECT_EQ(RunStatus({}, 0), u"No match found for renaming.");
     EXPECT_EQ(RunStatus({}, 7), u"Renamed 7 item(s).");
     EXPECT_EQ(CheckedStatus({}, 0, 1), u"No item selected.");

@@ -53,17 +53,17 @@ TEST(UndoMultiple, TwelveNamesAskWithNinePairsAndAllComeBackInOrder)
     EXPECT_EQ(dir.Read("n12"), "n12");
 }
 
-TEST(UndoMultiple, PartialAndNoneBackFollowTheRecordRules)
+TEST(UndoMultiple, PartialAndNoneBackKeepTheFailedPairs)
 {
     struct Case {
         const char* what;
         int blocked; // how many old names are taken again
         const char16_t* report;
-        bool recordKept;
+        size_t pairsKept; // the pairs that failed stay for another try
     };
     const Case cases[] = {
-        {"3 of 5", 2, u"Undo successfully done for 3 of 5 name(s).", false},
-        {"none of 5", 5, u"None of total 5 items from the undo list have been renamed.", true},
+        {"3 of 5", 2, u"Undo successfully done for 3 of 5 name(s).", 2},
+        {"none of 5", 5, u"None of total 5 items from the undo list have been renamed.", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,15 +76,19 @@ TEST(UndoMultiple, PartialAndNoneBackFollowTheRecordRules)
         UndoMultiple(record, {});
         ASSERT_EQ(messages.shown.size(), 2u);
         EXPECT_EQ(messages.shown[1].text, c.report);
-        EXPECT_EQ(record.IsEmpty(), !c.recordKept);
+        EXPECT_EQ(record.UndoOldNames.size(), c.pairsKept);
+        EXPECT_EQ(record.UndoNewNames.size(), c.pairsKept);
+        EXPECT_EQ(record.UndoFolder, dir.Path());
+        EXPECT_EQ(record.UndoOldNames.back(), u"e");
+        EXPECT_EQ(record.UndoNewNames.back(), u"e_n");
         EXPECT_EQ(dir.Read(names[4]), "blocker");
         EXPECT_EQ(dir.Read(std::string(names[4]) + "_n"), names[4]);
     }
 }
 
-TEST(UndoMultiple, ChainIsUndoneInRecordingOrder)
+TEST(UndoMultiple, ChainIsUndoneInReverseRecordingOrder)
 {
-    // The run renamed b->c and then a->b.
+    // The run renamed b->c and then a->b: b must go back to a before c can go back to b.
     TempFolder dir;
     dir.Write("c", "was b");
     dir.Write("b", "was a");
@@ -95,12 +99,29 @@ TEST(UndoMultiple, ChainIsUndoneInRecordingOrder)
     MessageRecorder messages;
     messages.answers = {kIdYes};
     auto outcome = UndoMultiple(record, {});
-    EXPECT_EQ(outcome.replay.movedBack, (std::vector<bool>{false, true}));
-    EXPECT_EQ(messages.shown.back().text, u"Undo successfully done for 1 of 2 name(s).");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(outcome.replay.movedBack, (std::vector<bool>{true, true}));
+    EXPECT_EQ(messages.shown.back().text, u"Undo successfully done for 2 of 2 name(s).");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(dir.Read("a"), "was a");
-    EXPECT_EQ(dir.Read("c"), "was b");
+    EXPECT_EQ(dir.Read("b"), "was b");
     EXPECT_TRUE(record.IsEmpty());
+}
+
+TEST(UndoMultiple, FailedPairsCanBeRetriedOnceTheWayIsFree)
+{
+    TempFolder dir;
+    auto record = RenamedFiles(dir, {"a", "b", "c"});
+    dir.Write("b", "blocker");
+    MessageRecorder messages;
+    messages.answers = {kIdYes, kIdOk, kIdYes};
+    UndoMultiple(record, {});
+    EXPECT_EQ(record.UndoOldNames, (_stUndo{u"b"}));
+    ::remove(dir.Full("b").c_str());
+    UndoMultiple(record, {});
+    EXPECT_EQ(messages.shown.back().text, u"Undo successfully done for 1 of 1 name(s).");
+    EXPECT_TRUE(record.IsEmpty());
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(dir.Read("b"), "b");
 }
 
 TEST(UndoMultiple, NoAnswerLeavesRecordAndDisk)
@@ -123,10 +144,10 @@ TEST(UndoMultiple, CancelKeepsThePairsNotReached)
     auto replay = ReplayUndo(record, [](int done, int) { return done < 2; });
     EXPECT_TRUE(replay.cancelled);
     ApplyReplay(record, replay);
-    EXPECT_EQ(record.UndoOldNames, (_stUndo{u"d"}));
-    EXPECT_EQ(record.UndoNewNames, (_stUndo{u"d_n"}));
+    EXPECT_EQ(record.UndoOldNames, (_stUndo{u"b"}));
+    EXPECT_EQ(record.UndoNewNames, (_stUndo{u"b_n"}));
     EXPECT_EQ(record.UndoFolder, dir.Path());
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"b", "c", "d_n"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"b_n", "c", "d"}));
 }
 
 TEST(UndoMultiple, VeryLongNamesAreShortenedInTheQuestion)

@@ -201,6 +201,8 @@ private Q_SLOTS:
         QTest::newRow("empty new name") << QStringList{"gone"} << "gone" << QStringList{};
         QTest::newRow("own file alone") << QStringList{"TavReNix"} << "a"
                                         << QStringList{"Cannot re-name this application executable file itself !"};
+        QTest::newRow("two own files differing in case") << QStringList{"TavReNix", "tavrenix"} << "a"
+                                                         << QStringList{};
     }
     void emptyNewNameAndOwnFileListNothing()
     {
@@ -239,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(Model(h).data(row, Qt::ToolTipRole).toString(),
                  QStringLiteral("\"f2\" already exists in the folder: this row will fail."));
         QVERIFY(!Model(h).data(row, Qt::DecorationRole).value<QIcon>().isNull());
-        QCOMPARE(h.status, QStringLiteral("1 item(s) will be renamed. 1 of them will fail: the new name is taken."));
+        QCOMPARE(h.status, QStringLiteral("1 item(s) will be renamed. 1 of them will fail or be skipped: see the marked rows."));
         QVERIFY(Model(h).Rows()[0].checked);
 
         QString listed;
@@ -251,12 +253,46 @@ private Q_SLOTS:
         });
         h.atRename->trigger();
         QCOMPARE(messages.shown.size(), size_t(1));
-        QVERIFY(messages.Last().startsWith(QStringLiteral("Failed renaming 1 name(s).")));
+        QCOMPARE(messages.Last(),
+                 QStringLiteral("Failed renaming 1 name(s).\n\nPlease check if the names are on a read-only media or "
+                                "any file or directory with any same name with any rename candidate already exists "
+                                "under the folder or if they are in use by another application.\n\nOr missing "
+                                "permissions might be the cause: renaming needs write permission on the folder."));
         QCOMPARE(listed, QStringLiteral("Re-name Failed Items List|") + dir.filePath("f1"));
         QCOMPARE(h.status, QStringLiteral("No match found for renaming."));
         QCOMPARE(Content(dir, "f2"), QStringLiteral("f2"));
         QCOMPARE(Content(dir, "f1"), QStringLiteral("f1"));
         QVERIFY(!h.atUndoMultiple->isEnabled());
+    }
+
+    void previewMarksWhatTheRunWillFailAndShowsControlCharacters()
+    {
+        QTemporaryDir dir;
+        const QString longName = QStringLiteral("p_") + QString(250, QLatin1Char('x'));
+        MakeFiles(dir, {QStringLiteral("p_line\nfeed"), longName});
+        RenameHarness h;
+        h.candidates->SetSortColumn(0);
+        h.OpenFolder(dir.path());
+        h.options.Scope = tvx::RenameScope::NameAndExtension;
+        h.Type(QStringLiteral("p_"), QStringLiteral("picture_")); // the long name grows past 255 bytes
+        AnsweringSink messages;
+        h.atPreview->trigger();
+        QCOMPARE(Model(h).rowCount(), 2);
+        QModelIndex lineFeed = Model(h).index(0, 0);
+        QCOMPARE(Model(h).data(lineFeed, Qt::DisplayRole).toString(), QString::fromUtf8("picture_line\u240Afeed"));
+        QCOMPARE(Model(h).data(lineFeed.siblingAtColumn(1), Qt::DisplayRole).toString(),
+                 QString::fromUtf8("p_line\u240Afeed"));
+        QVERIFY(Model(h).data(lineFeed, Qt::ToolTipRole).isNull());
+        QModelIndex tooLong = Model(h).index(1, 0);
+        QCOMPARE(Model(h).data(tooLong, Qt::ToolTipRole).toString(),
+                 QStringLiteral("The new name is longer than the file system allows: this row will fail."));
+        QCOMPARE(h.status,
+                 QStringLiteral("2 item(s) will be renamed. 1 of them will fail or be skipped: see the marked rows."));
+
+        h.atRename->trigger();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(OnDisk(dir), (QStringList{longName, QStringLiteral("picture_line\nfeed")}));
+        QCOMPARE(h.status, QStringLiteral("Renamed 1 item(s)."));
     }
 
     void folderChangedSincePreview()
@@ -352,7 +388,8 @@ private Q_SLOTS:
             << QStringList{"Really change the current name?",
                            "Failed renaming currently chosen item. Please check if a file/directory of the name to be "
                            "changed to already exists under the current directory, or if the chosen file/directory is "
-                           "in use by another application.\n\nOtherwise, the Windows UAC might be the cause."}
+                           "in use by another application.\n\nOtherwise, missing permissions might be the cause: "
+                           "renaming needs write permission on the folder."}
             << QStringList{"old.txt", "sibling.txt"};
         QTest::newRow("no confirmation") << "new.txt" << false << QStringList{}
                                          << QStringList{"new.txt", "sibling.txt"};

@@ -19,7 +19,9 @@ namespace tvx::platform {
 
 namespace {
 
-MoveResult Failed(MoveFailure failure, int errorNumber = 0) { return {failure, errorNumber}; }
+constexpr size_t kUsualNameLimit = 255;
+
+MoveResult Failed(MoveFailure failure, int errorNumber = 0) { return {failure, errorNumber, {}}; }
 
 MoveResult FromErrno(int e)
 {
@@ -38,90 +40,99 @@ MoveResult FromErrno(int e)
     }
 }
 
+size_t LimitOrUsual(long limit) { return limit > 0 ? static_cast<size_t>(limit) : kUsualNameLimit; }
+
 int RenameNoReplace(int fd, const char* from, const char* to)
 {
     // Called through syscall() so that older C libraries without the wrapper work too.
     return static_cast<int>(syscall(SYS_renameat2, fd, from, fd, to, RENAME_NOREPLACE));
 }
 
+bool StatEntry(int fd, const std::string& name, struct stat& st)
+{
+    return fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 bool SameEntry(int fd, const std::string& a, const std::string& b)
 {
     struct stat sa {}, sb {};
-    if (fstatat(fd, a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (fstatat(fd, b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return StatEntry(fd, a, sa) && StatEntry(fd, b, sb) && SameIdentity(sa, sb);
 }
 
-// Where the new name only differs in case on a case-insensitive file system, the
-// system reports the name as taken by the entry itself: go through a free temporary
-// name, and come back to the old name when the second step fails.
-MoveResult MoveThroughTemporary(int fd, const std::string& from, const std::string& to)
+// An empty file or folder under `name`, made only when the name is free; its identity
+// goes to `made`. Returns 0 or the error.
+int MakePlaceholder(int fd, const std::string& name, bool folder, struct stat& made)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string temp = ".tvx-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        if (RenameNoReplace(fd, from.c_str(), temp.c_str()) != 0) {
-            if (errno == EEXIST) continue;
-            return FromErrno(errno);
-        }
-        if (RenameNoReplace(fd, temp.c_str(), to.c_str()) == 0) return {};
-        int e = errno;
-        RenameNoReplace(fd, temp.c_str(), from.c_str());
-        return FromErrno(e);
+    int entry = -1;
+    if (folder) {
+        if (mkdirat(fd, name.c_str(), 0700) != 0) return errno;
+        entry = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    } else {
+        entry = openat(fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
-    return Failed(MoveFailure::Other, EEXIST);
+    if (entry < 0) return errno;
+    int e = fstat(entry, &made) == 0 ? 0 : errno;
+    close(entry);
+    return e;
 }
 
-// Last resort for folders on a file system that has neither the no-replace rename nor
-// hard links: look first, then rename. Only another program racing us could slip in.
-MoveResult MoveAfterCheck(int fd, const std::string& from, const std::string& to)
+// Removes a placeholder we made, unless someone else's entry has taken its place.
+void RemovePlaceholder(int fd, const std::string& name, const struct stat& ours)
 {
-    struct stat st {};
-    if (fstatat(fd, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return Failed(MoveFailure::TargetExists, EEXIST);
-    if (errno != ENOENT) return FromErrno(errno);
-    if (renameat(fd, from.c_str(), fd, to.c_str()) != 0) return FromErrno(errno);
-    return {};
+    struct stat now {};
+    if (!StatEntry(fd, name, now) || !SameIdentity(now, ours)) return;
+    unlinkat(fd, name.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
 }
 
 MoveResult MoveEncoded(int fd, const std::string& from, const std::string& to)
 {
     if (from == to) {
         struct stat st {};
-        if (fstatat(fd, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FromErrno(errno);
+        if (!StatEntry(fd, from, st)) return FromErrno(errno);
         return {}; // the entry already carries the name
     }
     if (RenameNoReplace(fd, from.c_str(), to.c_str()) == 0) return {};
     int e = errno;
+    // Where the new name only differs in case on a case-insensitive file system, the
+    // system reports the name as taken by the entry itself.
     if (e == EEXIST && SameEntry(fd, from, to)) return MoveThroughTemporary(fd, from, to);
     if (e != EINVAL && e != ENOSYS) return FromErrno(e);
 
     // The file system does not know the no-replace flag.
     struct stat st {};
-    if (fstatat(fd, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FromErrno(errno);
+    if (!StatEntry(fd, from, st)) return FromErrno(errno);
     if (!S_ISDIR(st.st_mode)) {
         MoveResult linked = MoveByLink(fd, from, to);
         if (linked.Ok() || (linked.errorNumber != EPERM && linked.errorNumber != EOPNOTSUPP))
             return linked;
     }
-    return MoveAfterCheck(fd, from, to);
+    return MoveOverPlaceholder(fd, from, to);
 }
 
 } // namespace
 
 std::u16string DescribeMoveFailure(const MoveResult& result)
 {
+    std::u16string text;
     switch (result.failure) {
     case MoveFailure::None: return u"";
-    case MoveFailure::TargetExists: return u"an entry with the new name already exists";
-    case MoveFailure::SourceMissing: return u"the entry is no longer there";
-    case MoveFailure::AccessDenied: return u"permission denied";
-    case MoveFailure::ReadOnly: return u"the file system is read-only";
-    case MoveFailure::Busy: return u"the entry is in use";
-    case MoveFailure::BadName: return u"the new name cannot be used on this system";
-    case MoveFailure::NameTooLong: return u"the name is too long";
-    case MoveFailure::FolderMissing: return u"the folder cannot be opened";
-    case MoveFailure::Other: break;
+    case MoveFailure::TargetExists: text = u"an entry with the new name already exists"; break;
+    case MoveFailure::SourceMissing: text = u"the entry is no longer there"; break;
+    case MoveFailure::AccessDenied: text = u"permission denied"; break;
+    case MoveFailure::ReadOnly: text = u"the file system is read-only"; break;
+    case MoveFailure::Busy: text = u"the entry is in use"; break;
+    case MoveFailure::BadName: text = u"the new name cannot be used on this system"; break;
+    case MoveFailure::NameTooLong: text = u"the name is too long"; break;
+    case MoveFailure::FolderMissing: text = u"the folder cannot be opened"; break;
+    case MoveFailure::SourceChanged:
+        text = u"another program changed the entry during the move; both names were kept";
+        break;
+    case MoveFailure::Other: text = DecodeFileName(std::strerror(result.errorNumber)); break;
     }
-    return DecodeFileName(std::strerror(result.errorNumber));
+    if (!result.leftAs.empty()) text += u"; it is now named \"" + result.leftAs + u"\"";
+    return text;
 }
 
 bool IsUsableEntryName(std::u16string_view name)
@@ -130,6 +141,19 @@ bool IsUsableEntryName(std::u16string_view name)
     if (name.find_first_of(std::u16string_view(u"/\0", 2)) != std::u16string_view::npos) return false;
     // A unit without a byte form would reach the disk as another name.
     return DecodeFileName(EncodeFileName(name)) == name;
+}
+
+size_t NameLimit(std::u16string_view folder)
+{
+    std::string path = EncodeFileName(folder);
+    return LimitOrUsual(path.empty() ? -1 : pathconf(path.c_str(), _PC_NAME_MAX));
+}
+
+MoveFailure CheckNewName(std::u16string_view name, size_t limit)
+{
+    if (!IsUsableEntryName(name)) return MoveFailure::BadName;
+    if (EncodeFileName(name).size() > limit) return MoveFailure::NameTooLong;
+    return MoveFailure::None;
 }
 
 char16_t PathSeparator() { return u'/'; }
@@ -154,6 +178,7 @@ FolderMover::FolderMover(std::u16string_view folder)
 {
     std::string path = EncodeFileName(folder);
     if (!path.empty()) fd_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) nameLimit_ = LimitOrUsual(fpathconf(fd_, _PC_NAME_MAX));
 }
 
 FolderMover::~FolderMover()
@@ -164,7 +189,9 @@ FolderMover::~FolderMover()
 MoveResult FolderMover::Move(std::u16string_view oldName, std::u16string_view newName)
 {
     if (fd_ < 0) return Failed(MoveFailure::FolderMissing, ENOENT);
-    if (!IsUsableEntryName(oldName) || !IsUsableEntryName(newName)) return Failed(MoveFailure::BadName);
+    if (!IsUsableEntryName(oldName)) return Failed(MoveFailure::BadName);
+    if (MoveFailure refused = CheckNewName(newName, nameLimit_); refused != MoveFailure::None)
+        return Failed(refused, refused == MoveFailure::NameTooLong ? ENAMETOOLONG : 0);
     return MoveEncoded(fd_, EncodeFileName(oldName), EncodeFileName(newName));
 }
 
@@ -175,15 +202,59 @@ MoveResult MoveInFolder(std::u16string_view folder, std::u16string_view oldName,
     return mover.Move(oldName, newName);
 }
 
-MoveResult MoveByLink(int folderFd, const std::string& oldName, const std::string& newName)
+MoveResult MoveByLink(int folderFd, const std::string& oldName, const std::string& newName,
+                      const BetweenStepsHook& between)
 {
     if (linkat(folderFd, oldName.c_str(), folderFd, newName.c_str(), 0) != 0) return FromErrno(errno);
+    if (between) between();
+    // Another program may have put its own file at the old name since the link: that
+    // file is never removed, and the row fails with both names left as they are.
+    if (!SameEntry(folderFd, oldName, newName)) return Failed(MoveFailure::SourceChanged);
     if (unlinkat(folderFd, oldName.c_str(), 0) != 0) {
         int e = errno;
-        unlinkat(folderFd, newName.c_str(), 0); // keep exactly one name
+        if (SameEntry(folderFd, oldName, newName)) unlinkat(folderFd, newName.c_str(), 0); // keep one name
         return FromErrno(e);
     }
     return {};
+}
+
+MoveResult MoveOverPlaceholder(int folderFd, const std::string& oldName, const std::string& newName,
+                               const BetweenStepsHook& between)
+{
+    struct stat source {};
+    if (!StatEntry(folderFd, oldName, source)) return FromErrno(errno);
+    struct stat placeholder {};
+    if (int e = MakePlaceholder(folderFd, newName, S_ISDIR(source.st_mode), placeholder); e != 0)
+        return FromErrno(e);
+    if (between) between();
+    struct stat now {};
+    if (!StatEntry(folderFd, newName, now) || !SameIdentity(now, placeholder))
+        return Failed(MoveFailure::TargetExists, EEXIST); // another program's entry took the name
+    if (renameat(folderFd, oldName.c_str(), folderFd, newName.c_str()) != 0) {
+        int e = errno;
+        RemovePlaceholder(folderFd, newName, placeholder);
+        return FromErrno(e); // ENOTEMPTY: something was put into the placeholder folder
+    }
+    return {};
+}
+
+MoveResult MoveThroughTemporary(int folderFd, const std::string& oldName, const std::string& newName,
+                                const BetweenStepsHook& between)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        // Not hidden: should the entry ever stay under it, the user sees it in the folder.
+        std::string temp = "tavrenix-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        if (RenameNoReplace(folderFd, oldName.c_str(), temp.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return FromErrno(errno);
+        }
+        if (between) between();
+        if (RenameNoReplace(folderFd, temp.c_str(), newName.c_str()) == 0) return {};
+        MoveResult failed = FromErrno(errno);
+        if (RenameNoReplace(folderFd, temp.c_str(), oldName.c_str()) != 0) failed.leftAs = DecodeFileName(temp);
+        return failed;
+    }
+    return Failed(MoveFailure::Other, EEXIST);
 }
 
 } // namespace tvx::platform

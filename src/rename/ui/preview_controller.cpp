@@ -186,16 +186,18 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
             icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
     }
     PreviewResult result = BuildPreview(list, w_.ownFileName, options);
-    if (result.ownFileIndex >= 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
+    if (result.ownFilesLeftOut > 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
     if (result.anyChanged) {
         SetPreviewTabVisible(true);
         if (w_.lblPreview) w_.lblPreview->setText(candidates->Filter());
     }
-    std::vector<std::u16string> entries;
-    platform::ReadEntryNames(ToU(previewFolder_), entries);
+    ForecastFolder forecast;
+    platform::ReadEntryNames(ToU(previewFolder_), forecast.entries);
+    forecast.ownFileName = w_.ownFileName;
+    forecast.nameLimit = platform::NameLimit(ToU(previewFolder_));
     bool listed = !result.rows.empty();
     model_->SetRows(std::move(result.rows));
-    model_->UpdateClashes(entries);
+    model_->UpdateForecast(std::move(forecast));
     building_ = false;
 
     if (listed) {
@@ -208,18 +210,15 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     }
     if (w_.atUndoMultiple) w_.atUndoMultiple->setEnabled(!state_.multiple.IsEmpty());
     AddHistories();
-    SetStatus(ToQ(PreviewStatus(w_.lookup, model_->rowCount(), model_->ClashCount())));
+    SetStatus(ToQ(PreviewStatus(w_.lookup, model_->rowCount(), model_->FaultCount())));
     UpdateRenameNow();
 }
 
 void TPreviewController::RenameRun()
 {
     const std::vector<PreviewRow>& rows = model_->Rows();
-    std::vector<std::u16string> newNames;
-    newNames.reserve(rows.size());
-    for (const auto& r : rows) newNames.push_back(r.newName);
-    int skipRow = w_.ownFileName.empty() ? -1 : FindNameIgnoringCase(newNames, w_.ownFileName);
-    if (skipRow >= 0 && rows.size() == 1) ShowOwnFileRefused(w_.lookup, RunKind::Rename);
+    if (rows.size() == 1 && IsOwnFileName(rows[0].newName, w_.ownFileName))
+        ShowOwnFileRefused(w_.lookup, RunKind::Rename);
 
     // The names of the rows belong to the preview's folder: the run always goes there.
     QString current = w_.currentFolder ? w_.currentFolder() : previewFolder_;
@@ -235,7 +234,7 @@ void TPreviewController::RenameRun()
         RunProgress progress(w_.window, ToQ(Localized(w_.lookup, rename_text::kCaptionRename,
                                                       rename_text::kCaptionRenameText)),
                              model_->CheckedCount());
-        result = RunRename(folder, rows, skipRow, progress.Callback());
+        result = RunRename(folder, rows, w_.ownFileName, progress.Callback());
     }
 
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -252,7 +251,7 @@ void TPreviewController::RenameRun()
     if (w_.candidates) w_.candidates->RefillKeepSelection();
     if (result.failed > 0) {
         ShowRenameFailures(w_.lookup, result.failed);
-        if (w_.showFailedList && w_.showFailedList()) {
+        if ((w_.showFailedList && w_.showFailedList()) || AnyLeftUnderAnotherName(result)) {
             QStringList lines;
             for (const auto& path : FailedPaths(folder, rows, result)) lines << ToQ(path);
             ShowTextList(w_.window, ToQ(Localized(w_.lookup, rename_text::kFailedList, rename_text::kFailedListText)),
@@ -278,7 +277,7 @@ void TPreviewController::UpdateRenameNow()
         w_.chkAllOrNone->setChecked(rows > 0 && checked == rows);
     }
     // Without rows the status keeps what the run wrote ("No match found for renaming.").
-    if (rows > 0) SetStatus(ToQ(CheckedStatus(w_.lookup, checked, model_->ClashCount())));
+    if (rows > 0) SetStatus(ToQ(CheckedStatus(w_.lookup, checked, model_->FaultCount())));
 }
 
 void TPreviewController::chkAllOrNoneClick()

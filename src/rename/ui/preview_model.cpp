@@ -1,5 +1,7 @@
 #include "rename/ui/preview_model.h"
 
+#include "browse/ui/candidate_model.h"
+
 #include <QApplication>
 #include <QStyle>
 
@@ -22,7 +24,7 @@ void PreviewModel::SetRows(std::vector<PreviewRow> rows)
 {
     beginResetModel();
     rows_ = std::move(rows);
-    entries_.clear();
+    folder_.reset();
     endResetModel();
     Recount();
 }
@@ -30,28 +32,31 @@ void PreviewModel::SetRows(std::vector<PreviewRow> rows)
 void PreviewModel::Recount()
 {
     checked_ = 0;
-    clashes_ = 0;
+    faults_ = 0;
     for (const auto& r : rows_) {
         checked_ += r.checked;
-        clashes_ += r.clash != ClashKind::None;
+        faults_ += r.fault != RowFault::None;
     }
+}
+
+void PreviewModel::Reforecast()
+{
+    if (folder_) ForecastRun(rows_, *folder_);
+    if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
 }
 
 void PreviewModel::SetAllChecked(bool checked)
 {
     for (auto& r : rows_) r.checked = checked;
-    if (!rows_.empty()) {
-        MarkCollisions(rows_, entries_);
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
-    }
+    Reforecast();
     Recount();
 }
 
-void PreviewModel::UpdateClashes(const std::vector<std::u16string>& folderEntries)
+void PreviewModel::UpdateForecast(ForecastFolder folder)
 {
-    entries_ = folderEntries;
-    clashes_ = MarkCollisions(rows_, entries_);
-    if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
+    folder_ = std::move(folder);
+    Reforecast();
+    Recount();
 }
 
 int PreviewModel::rowCount(const QModelIndex& parent) const
@@ -65,19 +70,19 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const PreviewRow& r = rows_[static_cast<size_t>(index.row())];
-    bool clash = r.clash != ClashKind::None;
+    bool fault = r.fault != RowFault::None;
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return SingleLineName(index.column() == 0 ? r.newName : r.oldName);
     case Qt::EditRole: return ToQ(index.column() == 0 ? r.newName : r.oldName);
     case Qt::CheckStateRole:
         if (index.column() == 0) return r.checked ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::DecorationRole:
         if (index.column() != 0) return {};
-        if (clash) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if (fault) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return icons_ ? icons_(r.imageIndex) : QVariant();
     case Qt::ToolTipRole:
-        if (clash) return ToQ(DescribeClash(rows_, index.row()));
+        if (fault) return SingleLineName(DescribeFault(rows_, index.row()));
         return {};
     default: return {};
     }
@@ -90,10 +95,9 @@ bool PreviewModel::setData(const QModelIndex& index, const QVariant& value, int 
     bool checked = value.toInt() == Qt::Checked;
     if (r.checked == checked) return true;
     r.checked = checked;
-    // Another row's clash can depend on this one: a row that stays keeps its name.
-    MarkCollisions(rows_, entries_);
+    // Another row's fault can depend on this one: a row that stays keeps its name.
+    Reforecast();
     Recount();
-    Q_EMIT dataChanged(this->index(0, 0), this->index(rowCount() - 1, 1));
     Q_EMIT CheckChanged(index.row());
     return true;
 }

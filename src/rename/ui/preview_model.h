@@ -1,13 +1,15 @@
 #pragma once
 // The preview rows as a two-column table: "To" (the new name, with the check box and the
-// candidate's icon) and "From" (the old name). Rows whose new name is taken show a
-// warning icon and a tool tip naming the clash.
+// candidate's icon) and "From" (the old name). Rows the run will refuse or fail show a
+// warning icon and a tool tip saying why. Control characters of a name show as their
+// visible pictures, as in the candidate list.
 
-#include "rename/preview.h"
+#include "rename/run_forecast.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <functional>
+#include <optional>
 
 namespace tvx {
 
@@ -27,10 +29,11 @@ public:
     const std::vector<PreviewRow>& Rows() const { return rows_; }
 
     int CheckedCount() const { return checked_; }
-    int ClashCount() const { return clashes_; }
+    int FaultCount() const { return faults_; }
     void SetAllChecked(bool checked);
-    // Marks the rows whose new name is taken, over the folder's entry names.
-    void UpdateClashes(const std::vector<std::u16string>& folderEntries);
+    // Marks the rows the run will refuse or fail in that folder; kept for re-marking
+    // when check boxes change.
+    void UpdateForecast(ForecastFolder folder);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,13 +48,14 @@ Q_SIGNALS:
 
 private:
     void Recount();
+    void Reforecast();
 
     std::vector<PreviewRow> rows_;
-    std::vector<std::u16string> entries_; // the folder's names at the last clash check
+    std::optional<ForecastFolder> folder_; // the folder as the last forecast saw it
     IconFn icons_;
     QString captions_[2] = {QStringLiteral("To"), QStringLiteral("From")};
     int checked_ = 0;
-    int clashes_ = 0;
+    int faults_ = 0;
 };
 
 } // namespace tvx

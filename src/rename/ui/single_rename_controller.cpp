@@ -99,7 +99,8 @@ void TSingleRenameController::CandidateEdited(int index, const QString& text)
             Show(w_.lookup, kChosenOneCaption, kChosenOneCaptionText, 4677,
                  u"Failed renaming currently chosen item. Please check if a file/directory of the name to be changed "
                  u"to already exists under the current directory, or if the chosen file/directory is in use by "
-                 u"another application.\n\nOtherwise, the Windows UAC might be the cause.",
+                 u"another application.\n\nOtherwise, missing permissions might be the cause: renaming needs "
+                 u"write permission on the folder.",
                  MsgIcon::Warning);
         }
     }

@@ -50,7 +50,8 @@ void TUndoController::UndoMultipleRun()
     if (outcome.answer != UndoAnswer::Done) return;
     const UndoReplayResult& r = outcome.replay;
     if (before.UndoTreeNode && w_.renameTreeChild) {
-        for (size_t k = 0; k < r.movedBack.size(); ++k) {
+        // In the order of the replay, so a chain renames the right nodes.
+        for (size_t k = r.movedBack.size(); k-- > 0;) {
             if (r.movedBack[k]) w_.renameTreeChild(ToQ(before.UndoNewNames[k]), ToQ(before.UndoOldNames[k]));
         }
     }
