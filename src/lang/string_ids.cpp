@@ -266,7 +266,8 @@ constexpr InnateString kStrings[] = {
     {6480, u"Edit Name"},
     {4677, u"Failed renaming currently chosen item. Please check if a file/directory of the name to be "
            u"changed to already exists under the current directory, or if the chosen file/directory is in "
-           u"use by another application.\n\nOtherwise, the Windows UAC might be the cause."},
+           u"use by another application.\n\nOtherwise, missing permissions might be the cause: renaming needs write "
+           u"permission on the folder."},
     {6043, u"Nothing to do with a blank string!"},
     {6052, u"No effect with the same strings!"},
     {6042, u"Needs preview before actual the re-name operation!"},
@@ -275,8 +276,8 @@ constexpr InnateString kStrings[] = {
     {4674, u"Cannot re-name this application executable file itself !"},
     {6062, u"Failed renaming %d name(s).\n\nPlease check if the names are on a read-only media or any file or "
            u"directory with any same name with any rename candidate already exists under the folder or if "
-           u"they are in use by another application.\n\nOr UAC rights might be the cause with Windows Vista, 7 "
-           u"or later versions."},
+           u"they are in use by another application.\n\nOr missing permissions might be the cause: renaming needs "
+           u"write permission on the folder."},
     {6047, u"The folder has changed since the preview has been created. Change the folder to that of the "
            u"preview and proceed (Yes) or quit (No)?"},
     {10540, u"Undo Multiple"},

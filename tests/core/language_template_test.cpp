@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -95,4 +96,56 @@ TEST(LanguageTemplate, TranslationsCoverEveryIdAndKeepTheirFormats)
             }
         }
     }
+}
+
+namespace {
+
+// The text of one or more adjoining u"..." literals, escapes decoded.
+QString LiteralText(const QString& literals)
+{
+    static const QRegularExpression piece(QStringLiteral(R"re(u"((?:[^"\\]|\\.)*)")re"));
+    QString out;
+    for (auto it = piece.globalMatch(literals); it.hasNext();) {
+        const QString raw = it.next().captured(1);
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw[i] != QLatin1Char('\\') || i + 1 == raw.size()) {
+                out += raw[i];
+                continue;
+            }
+            const QChar c = raw[++i];
+            out += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('r') ? QChar('\r')
+                 : c == QLatin1Char('t') ? QChar('\t') : c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Code that shows a text by id names its innate text beside the id; the table (and so the
+// template translators work from) must say the same.
+TEST(LanguageTemplate, InnateTextsInTheCodeMatchTheTable)
+{
+    static const QRegularExpression use(QStringLiteral(R"re(\b(\d{4,5})\s*,\s*((?:u"(?:[^"\\]|\\.)*"\s*)+))re"));
+    // The preview list's columns take the label texts without their colons.
+    const std::set<int> otherPlaces{3100, 3105};
+    int checked = 0;
+    QDirIterator files(QStringLiteral(TVX_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String("/lang/string_ids.cpp"))) continue;
+        const QString source = QString::fromUtf8(ReadAll(path));
+        for (auto it = use.globalMatch(source); it.hasNext();) {
+            const auto match = it.next();
+            const int id = match.captured(1).toInt();
+            if (otherPlaces.count(id)) continue;
+            SCOPED_TRACE(path.toStdString() + " id " + std::to_string(id));
+            ASSERT_FALSE(tvx::InnateText(id).isEmpty()) << "add the id to src/lang/string_ids.cpp";
+            EXPECT_EQ(LiteralText(match.captured(2)), tvx::InnateText(id))
+                << "change src/lang/string_ids.cpp too, then: build/tvx_lang_template > data/lang/tvx_template.txt";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
