@@ -9,6 +9,7 @@
 #include "lang/language_file.h"
 #include "lang/string_ids.h"
 #include "lang/text_format.h"
+#include "lang/ui/help_window.h"
 #include "lang/ui/hint_table.h"
 #include "lang/ui/translate_form.h"
 #include "rename/ui/preview_controller.h"
@@ -298,6 +299,8 @@ bool TLanguageController::ApplyLanguage(QWidget* form, FormKind kind, const QStr
     default:
         // The About box, the help window and the input dialog name their texts by tag.
         TranslateByTags(*file, form);
+        if (auto* help = qobject_cast<TfrmHelp*>(form); help && !help->HasCallerContent())
+            help->setWindowTitle(file->Text(5865, kComponentBufferChars).value_or(InnateText(5865)));
         break;
     }
     form->setUpdatesEnabled(true);

@@ -1,9 +1,13 @@
 #include "lang/ui/language_setup.h"
 
+#include "app/about_box.h"
+#include "app/action_registry.h"
 #include "app/main_window.h"
 #include "app/message_dialog.h"
+#include "lang/ui/help_topics.h"
 #include "lang/ui/language_controller.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -23,6 +27,15 @@ TLanguageController* InstallLanguage(TfrmTVX& window)
         dialog->btnCancel()->setProperty("tag", 2235);
         language->ApplyLanguage(dialog, FormKind::InputDialog);
     };
+
+    ActionRegistry& actions = window.Actions();
+    actions.SetBuilt(QStringLiteral("atHelpTopics"));
+    actions.SetBuilt(QStringLiteral("atLocalize"));
+    QObject::connect(actions.Get(QStringLiteral("atHelpTopics")), &QAction::triggered, language,
+                     [&window, language] { HelpTopicsExecute(window, *language); });
+    QObject::connect(actions.Get(QStringLiteral("atLocalize")), &QAction::triggered, language,
+                     [&window] { LocalizeExecute(&window); });
+    InstallAboutBox(window);
 
     language->SetProgramFolder(QCoreApplication::applicationDirPath());
     language->ApplyHints();
