@@ -22,6 +22,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+// The picture lives in the resources of a static library: nothing else pulls them in.
+static void InitAboutResources() { Q_INIT_RESOURCE(about); }
+
 namespace tvx {
 
 namespace {
@@ -32,6 +35,7 @@ const QColor kFailureColour(205, 0, 0); // pure red lowered by 50
 
 QPixmap Picture(int width)
 {
+    InitAboutResources();
     QSvgRenderer svg(QStringLiteral(":/tavrenix/tavrenix.svg"));
     const QSize size = svg.defaultSize().scaled(width, width, Qt::KeepAspectRatio);
     QPixmap pixmap(size);

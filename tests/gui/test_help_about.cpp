@@ -191,7 +191,9 @@ private Q_SLOTS:
         ProgramFolder folder;
         Window win(folder);
         TfrmAbout box(&win.w);
-        QVERIFY(!box.img()->pixmap().isNull());
+        const QImage picture = box.img()->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha() > 0); // drawn, not blank
         box.ShowVersion(std::array<uint16_t, 4>{1, 2, 3, 4});
         QCOMPARE(box.lblVersion()->text() + box.lblVer()->text() + box.lblUnicode()->text(),
                  QStringLiteral("Version 1.2.3.4 - 64 bit, Unicode"));
