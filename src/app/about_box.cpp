@@ -143,6 +143,23 @@ void TfrmAbout::ShowVersion(const std::optional<std::array<uint16_t, 4>>& versio
     }
 }
 
+void TfrmAbout::FitVersionRow()
+{
+    // A long translation of the row gets a smaller font rather than being cut.
+    QFont versionFont = lblVer_->font();
+    const int room = pnlVer_->contentsRect().width() - 2 * pnlVer_->layout()->contentsMargins().left();
+    auto rowWidth = [this] {
+        int width = 0;
+        for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_})
+            if (!label->isHidden()) width += label->sizeHint().width() + 4;
+        return width;
+    };
+    for (int pixels = kVersionFontPixels; pixels > 9 && rowWidth() > room; --pixels) {
+        versionFont.setPixelSize(pixels - 1);
+        for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_}) label->setFont(versionFont);
+    }
+}
+
 void TfrmAbout::showEvent(QShowEvent* event)
 {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
@@ -150,6 +167,7 @@ void TfrmAbout::showEvent(QShowEvent* event)
     if (lblVer_->text().isEmpty()) ShowVersion(platform::FileVersion(platform::ProgramFilePath()));
     if (lblDetails_->text().isEmpty()) lblDetails_->setText(Text(2860, InnateText(2860)));
     if (main) move(main->mapToGlobal(main->rect().center()) - rect().center());
+    FitVersionRow();
     QDialog::showEvent(event);
     PlacePointerOnControl(this);
 }

@@ -39,6 +39,7 @@ protected:
 
 private:
     QString Text(int id, const QString& innate) const;
+    void FitVersionRow();
 
     QLabel* img_;
     QFrame* pnlVer_;

@@ -207,20 +207,26 @@ private Q_SLOTS:
     void aboutTakesTheLanguageAndClosesOnClickOrEscape()
     {
         ProgramFolder folder;
-        folder.Write(QStringLiteral("korean.lng"), "2855=Fassung \n2860=Beschreibung\n");
+        folder.Write(QStringLiteral("korean.lng"),
+                     "2855=Fassung \n2860=Beschreibung\n10505= - %d Bit, eine recht lange Beschreibung des Baus\n");
         Window win(folder);
         win.Choose(QStringLiteral("Korean"));
         QString version, details;
+        bool rowFits = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
             QVERIFY(box);
             version = box->lblVersion()->text();
             details = box->lblDetails()->text();
+            // A long version row takes a smaller font instead of being cut.
+            QLabel* last = box->lblUnicode();
+            rowFits = last->x() + last->sizeHint().width() <= last->parentWidget()->width();
             QTest::mouseClick(box->lblDetails(), Qt::LeftButton);
         });
         win.w.Menus().mnuAbout->trigger();
         QCOMPARE(version, QStringLiteral("Fassung "));
         QCOMPARE(details, QStringLiteral("Beschreibung"));
+        QVERIFY(rowFits);
 
         bool escaped = false;
         QTimer::singleShot(0, [&] {
