@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QStyle>
 #include <QIcon>
-#include <QKeySequence>
 #include <QStringList>
 
 namespace tvx {
@@ -16,51 +15,51 @@ struct ActionSpec {
     const char* name;
     const char* caption;
     int tag;
-    int key;          // default shortcut, 0 = none
     const char* icon; // freedesktop icon name
     bool checkable;
     bool built;       // the command works already
 };
 
-// The action list in its order; the order is also the order of the stored shortcuts.
+// The action list in its order; the order is also the order of the stored shortcuts,
+// whose defaults go by the tags (settings/shortcuts.h).
 constexpr ActionSpec kActions[] = {
-    {"atUpdateDlbFlb", "&Refresh Folder/File List", 4102, Qt::Key_F5, "view-refresh", false, true},
-    {"atExit", "E&xit", 2335, 0, "application-exit", false, true},
-    {"atExploreHere", "&Explore Here", 4301, 0, "system-file-manager", false, false},
-    {"atSettings", "&Settings...", 2340, 0, "preferences-system", false, false},
-    {"atCopyName", "&Copy Name", 4302, 0, "edit-copy", false, false},
-    {"atRunAssoc", "Run &Associated...", 4109, 0, "system-run", false, false},
-    {"atSetFont", "Set Font...", 3520, 0, "preferences-desktop-font", false, true},
-    {"atRenameThisOnly", "Rename &This Only...", 4689, 0, "edit-find-replace", false, false},
-    {"atDelist2", "Delist Selected (&Del)", 4303, 0, "list-remove", false, true},
-    {"atHelpTopics", "&Help Topics...", 2355, Qt::Key_F1, "help-browser", false, false},
-    {"atLocalize", "&Localization...", 4694, 0, "preferences-desktop-locale", false, false},
-    {"atStayOnTop", "Stay On Top", 2420, 0, "go-top", true, true},
-    {"atCredits", "Credits...", 2425, 0, "help-about", false, false},
-    {"atClearText", "Clear Text", 4408, Qt::Key_F8, "edit-clear", false, true},
-    {"atPreview", "Preview Result", 4630, Qt::Key_F9, "document-print-preview", false, false},
-    {"atRename", "&Rename Now", 4651, 0, "document-save", false, false},
-    {"atViewTB", "View Tool Bar", 4855, 0, "", true, true},
-    {"atViewSB", "View Status Bar", 4859, 0, "", true, true},
-    {"atViewFI", "View Folder Input Box", 4852, 0, "", true, true},
-    {"atLVVIcons", "Big Icons", 6380, 0, "view-grid", true, true},
-    {"atLVVSmallIcons", "Small Icons", 6370, 0, "view-app-grid", true, true},
-    {"atLVVList", "List", 6360, 0, "view-list", true, true},
-    {"atLVVReport", "Detail", 6350, 0, "view-list-bullet", true, true},
-    {"atLVSName", "Name", 6400, 0, "", true, true},
-    {"atLVSSize", "Size", 6410, 0, "", true, true},
-    {"atLVSType", "Type", 6420, 0, "", true, true},
-    {"atLVSDate", "Date", 6430, 0, "", true, true},
-    {"atUndoMultiple", "Undo Multiple...", 6440, 0, "edit-undo", false, false},
-    {"atUndoSingle", "Undo Single...", 6450, 0, "edit-undo", false, false},
-    {"atOpenWithNotepad", "Open With Notepad...", 6520, 0, "accessories-text-editor", false, false},
-    {"atProperties", "Properties...", 6570, 0, "document-properties", false, false},
-    {"atFitImgInScreen", "Fit Image In Screen", 6670, 0, "zoom-fit-best", true, true},
-    {"atDirMode", "Directory Mode", 10615, 0, "text-x-generic", true, true},
-    {"atDelPhysical", "Delete from Disk...", 4304, 0, "edit-delete", false, false},
-    {"atCopyTo", "Copy To Folder...", 10825, 0, "edit-paste", false, false},
-    {"atMoveTo", "Move To Folder...", 10830, 0, "go-jump", false, false},
-    {"atClassicTTLB", "Use Classic Title Bar", 26670, 0, "", true, true},
+    {"atUpdateDlbFlb", "&Refresh Folder/File List", 4102, "view-refresh", false, true},
+    {"atExit", "E&xit", 2335, "application-exit", false, true},
+    {"atExploreHere", "&Explore Here", 4301, "system-file-manager", false, false},
+    {"atSettings", "&Settings...", 2340, "preferences-system", false, false},
+    {"atCopyName", "&Copy Name", 4302, "edit-copy", false, false},
+    {"atRunAssoc", "Run &Associated...", 4109, "system-run", false, false},
+    {"atSetFont", "Set Font...", 3520, "preferences-desktop-font", false, true},
+    {"atRenameThisOnly", "Rename &This Only...", 4689, "edit-find-replace", false, false},
+    {"atDelist2", "Delist Selected (&Del)", 4303, "list-remove", false, true},
+    {"atHelpTopics", "&Help Topics...", 2355, "help-browser", false, false},
+    {"atLocalize", "&Localization...", 4694, "preferences-desktop-locale", false, false},
+    {"atStayOnTop", "Stay On Top", 2420, "go-top", true, true},
+    {"atCredits", "Credits...", 2425, "help-about", false, false},
+    {"atClearText", "Clear Text", 4408, "edit-clear", false, true},
+    {"atPreview", "Preview Result", 4630, "document-print-preview", false, false},
+    {"atRename", "&Rename Now", 4651, "document-save", false, false},
+    {"atViewTB", "View Tool Bar", 4855, "", true, true},
+    {"atViewSB", "View Status Bar", 4859, "", true, true},
+    {"atViewFI", "View Folder Input Box", 4852, "", true, true},
+    {"atLVVIcons", "Big Icons", 6380, "view-grid", true, true},
+    {"atLVVSmallIcons", "Small Icons", 6370, "view-app-grid", true, true},
+    {"atLVVList", "List", 6360, "view-list", true, true},
+    {"atLVVReport", "Detail", 6350, "view-list-bullet", true, true},
+    {"atLVSName", "Name", 6400, "", true, true},
+    {"atLVSSize", "Size", 6410, "", true, true},
+    {"atLVSType", "Type", 6420, "", true, true},
+    {"atLVSDate", "Date", 6430, "", true, true},
+    {"atUndoMultiple", "Undo Multiple...", 6440, "edit-undo", false, false},
+    {"atUndoSingle", "Undo Single...", 6450, "edit-undo", false, false},
+    {"atOpenWithNotepad", "Open With Notepad...", 6520, "accessories-text-editor", false, false},
+    {"atProperties", "Properties...", 6570, "document-properties", false, false},
+    {"atFitImgInScreen", "Fit Image In Screen", 6670, "zoom-fit-best", true, true},
+    {"atDirMode", "Directory Mode", 10615, "text-x-generic", true, true},
+    {"atDelPhysical", "Delete from Disk...", 4304, "edit-delete", false, false},
+    {"atCopyTo", "Copy To Folder...", 10825, "edit-paste", false, false},
+    {"atMoveTo", "Move To Folder...", 10830, "go-jump", false, false},
+    {"atClassicTTLB", "Use Classic Title Bar", 26670, "", true, true},
 };
 
 const char* const kBuiltProperty = "tvxBuilt";
@@ -76,7 +75,6 @@ ActionRegistry::ActionRegistry(QObject* owner) : QObject(owner)
         action->setObjectName(name);
         action->setProperty("tag", entry.tag);
         action->setCheckable(entry.checkable);
-        if (entry.key) action->setShortcut(QKeySequence(entry.key));
         if (entry.icon[0]) action->setIcon(ThemeIcon(QString::fromLatin1(entry.icon)));
         action->setProperty(kBuiltProperty, entry.built);
         action->setProperty(kWishProperty, true);

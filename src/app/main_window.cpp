@@ -7,6 +7,8 @@
 #include "app/message_dialog.h"
 #include "app/status_panels.h"
 #include "app/window_helpers.h"
+#include "app/window_keys.h"
+#include "app/window_shortcuts.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "lang/ui/language_controller.h"
@@ -182,6 +184,10 @@ void TfrmTVX::CreateComponents()
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
     navigation_ = InstallFolderNavigation(*this);
     AttachRenameCommands(*this);
+    // Shortcuts work wherever the actions are shown, or not shown.
+    addActions(actions_->All());
+    shortcuts_ = new TWindowShortcuts(*actions_, this);
+    new TWindowKeys(*this);
 }
 // ---------------------------------------------------------------------------------------
 

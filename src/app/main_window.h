@@ -27,6 +27,7 @@ class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TLanguageController;
 class TvxStatusBar;
+class TWindowShortcuts;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
 // behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
@@ -86,6 +87,9 @@ public:
     bool Initializing() const { return switcher_->Initializing(); }
 
     TvxStatusBar* sb() const { return sb_; }
+
+    // Command and non-visible shortcuts.
+    TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
 
     // Histories of From and To.
     int MaxHistory() const { return maxHistory_; }
@@ -156,6 +160,7 @@ private:
     RenamePageControls pages_;
     PageSwitcher* switcher_ = nullptr;
     FromToTexts* texts_ = nullptr;
+    TWindowShortcuts* shortcuts_ = nullptr;
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
     QPointer<QWidget> folderInputBox_;

@@ -109,7 +109,8 @@ void TNrvFileListViewW::WireView(QAbstractItemView* view)
 {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // The key that starts an edit is the window's shortcut (F2 unless the user chose another).
+    view->setEditTriggers(QAbstractItemView::SelectedClicked);
     view->setItemDelegate(new NameEditDelegate(view));
     view->setTextElideMode(Qt::ElideRight);
     view->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -110,6 +110,8 @@ QString TfrmHelp::Text() const
     return helpPane_->isHidden() ? memLocalize_->toPlainText() : brwHelp_->toPlainText();
 }
 
+void TfrmHelp::SetTextFont(const QFont& font) { memLocalize_->setFont(font); }
+
 void TfrmHelp::SetCloseCaption(const QString& caption) { btnClose_->setText(caption); }
 
 bool TfrmHelp::ShowHelpFile(const QString& path)

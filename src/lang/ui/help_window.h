@@ -24,6 +24,7 @@ public:
     void SetCallerContent(const QString& caption, const QString& text);
     bool HasCallerContent() const { return callerContent_; }
     QString Text() const;
+    void SetTextFont(const QFont& font);
     // "&Close" in the current language.
     void SetCloseCaption(const QString& caption);
 
