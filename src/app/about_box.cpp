@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kBorder = 5;
 constexpr int kVersionFontPixels = 17;
+constexpr int kSmallestVersionPixels = 9;
+constexpr int kRowSpacing = 4;
+constexpr int kRowMargin = 6;
 const QColor kFailureColour(205, 0, 0); // pure red lowered by 50
 
 QPixmap Picture(int width)
@@ -88,7 +91,8 @@ TfrmAbout::TfrmAbout(QWidget* owner)
     pnlVer_->setObjectName(QStringLiteral("pnlVer"));
     pnlVer_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* row = new QHBoxLayout(pnlVer_);
-    row->setSpacing(4);
+    row->setSpacing(kRowSpacing);
+    row->setContentsMargins(kRowMargin, kRowMargin, kRowMargin, kRowMargin);
     lblVersion_ = Label(pnlVer_, "lblVersion");
     lblVer_ = Label(pnlVer_, "lblVer");
     lblUnicode_ = Label(pnlVer_, "lblUnicode");
@@ -146,18 +150,22 @@ void TfrmAbout::ShowVersion(const std::optional<std::array<uint16_t, 4>>& versio
 void TfrmAbout::FitVersionRow()
 {
     // A long translation of the row gets a smaller font rather than being cut.
+    const int room = kDesignWidth - 2 * kBorder - 2 * pnlVer_->frameWidth() - 2 * kRowMargin;
     QFont versionFont = lblVer_->font();
-    const int room = pnlVer_->contentsRect().width() - 2 * pnlVer_->layout()->contentsMargins().left();
-    auto rowWidth = [this] {
-        int width = 0;
-        for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_})
-            if (!label->isHidden()) width += label->sizeHint().width() + 4;
-        return width;
-    };
-    for (int pixels = kVersionFontPixels; pixels > 9 && rowWidth() > room; --pixels) {
-        versionFont.setPixelSize(pixels - 1);
-        for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_}) label->setFont(versionFont);
+    for (int pixels = kVersionFontPixels; pixels >= kSmallestVersionPixels; --pixels) {
+        versionFont.setPixelSize(pixels);
+        if (VersionRowWidth(versionFont) <= room) break;
     }
+    for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_}) label->setFont(versionFont);
+}
+
+int TfrmAbout::VersionRowWidth(const QFont& font) const
+{
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (QLabel* label : {lblVersion_, lblVer_, lblUnicode_})
+        if (!label->isHidden()) width += metrics.horizontalAdvance(label->text()) + kRowSpacing;
+    return width;
 }
 
 void TfrmAbout::showEvent(QShowEvent* event)

@@ -26,6 +26,9 @@ public:
     // The version row: the number, or the failure text in red when there is none.
     void ShowVersion(const std::optional<std::array<uint16_t, 4>>& version);
 
+    // The width the version row needs in `font` (the labels shown, with their spacing).
+    int VersionRowWidth(const QFont& font) const;
+
     QLabel* img() const { return img_; }
     QLabel* lblVersion() const { return lblVersion_; }
     QLabel* lblVer() const { return lblVer_; }

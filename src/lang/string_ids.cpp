@@ -95,6 +95,12 @@ constexpr InnateString kStrings[] = {
     {10810, u"[Resize Window]\n\nWidth -> [Ctrl] + [+]/[-]\nHeight-> [Ctrl] + [Shift] + [+]/[-]"},
     {6500, u"Locate Among Candidates"},
 
+    // Non-visible shortcuts.
+    {5356, u"< None >"},
+    {5762, u"Set focus on [ "},
+    {5765, u"Folder List"},
+    {5769, u"Re-name Candidates List"},
+
     // Language menu.
     {2330, u"Refresh Language List"},
     {2695, u"Innate (English)"},

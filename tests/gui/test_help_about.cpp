@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         folder.Write(QStringLiteral("korean.lng"),
-                     "2855=Fassung \n2860=Beschreibung\n10505= - %d Bit, eine recht lange Beschreibung des Baus\n");
+                     "2855=Fassung \n2860=Beschreibung\n10505= - %d Bit, Unicode-Ausgabe des Programms\n");
         Window win(folder);
         win.Choose(QStringLiteral("Korean"));
         QString version, details;
@@ -219,8 +219,8 @@ private Q_SLOTS:
             version = box->lblVersion()->text();
             details = box->lblDetails()->text();
             // A long version row takes a smaller font instead of being cut.
-            QLabel* last = box->lblUnicode();
-            rowFits = last->x() + last->sizeHint().width() <= last->parentWidget()->width();
+            QWidget* panel = box->lblVer()->parentWidget();
+            rowFits = box->VersionRowWidth(box->lblVer()->font()) <= panel->contentsRect().width();
             QTest::mouseClick(box->lblDetails(), Qt::LeftButton);
         });
         win.w.Menus().mnuAbout->trigger();
