@@ -31,10 +31,12 @@ int StepLength(int length, int minimum, int screenLength, bool grow)
     return std::max(minimum, length - kResizeStep);
 }
 
-void FocusIfPossible(QWidget* widget)
+bool FocusIfPossible(QWidget* widget)
 {
-    if (widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocus(Qt::ShortcutFocusReason);
+    if (!widget || !widget->isVisible() || !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus)
+        return false;
+    widget->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 bool HoldsFocus(const QWidget* box, const QWidget* focus)
@@ -101,16 +103,16 @@ bool TWindowKeys::HandleResizeKey(int key, Qt::KeyboardModifiers modifiers)
 bool TWindowKeys::RunNonVisibleShortcut(int slot)
 {
     TNrvFileListViewW* list = window_.CandidateList();
+    NavigationController* navigation = window_.Navigation();
     switch (slot) {
     case kSlotInplaceEdit:
-        if (list->view()->isVisible() && list->isEnabled()) list->EditChosen();
-        return false;
-    case kSlotFocusFolderTree:
-        if (NavigationController* navigation = window_.Navigation()) FocusIfPossible(navigation->Tree());
-        return false;
-    case kSlotFocusCandidates: FocusIfPossible(list->view()); return false;
-    case kSlotFocusFrom: FocusIfPossible(window_.cbxFrom()); return false;
-    case kSlotFocusTo: FocusIfPossible(window_.cbxTo()); return false;
+        if (!list->view()->isVisible() || !list->isEnabled() || list->ChosenIndex() < 0) return false;
+        list->EditChosen();
+        return true;
+    case kSlotFocusFolderTree: return navigation && FocusIfPossible(navigation->Tree());
+    case kSlotFocusCandidates: return FocusIfPossible(list->view());
+    case kSlotFocusFrom: return FocusIfPossible(window_.cbxFrom());
+    case kSlotFocusTo: return FocusIfPossible(window_.cbxTo());
     case kSlotPreviewFromText: return PreviewFromText();
     default: return false;
     }
@@ -118,7 +120,6 @@ bool TWindowKeys::RunNonVisibleShortcut(int slot)
 
 bool TWindowKeys::PreviewFromText()
 {
-    // The Enter of the From and To boxes: the box itself has no use for it.
     const QWidget* focus = window_.focusWidget();
     if (!HoldsFocus(window_.cbxFrom(), focus) && !HoldsFocus(window_.cbxTo(), focus)) return false;
     QAction* preview = window_.action(QStringLiteral("atPreview"));

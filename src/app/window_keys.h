@@ -22,7 +22,8 @@ class TWindowKeys : public QObject {
 public:
     explicit TWindowKeys(TfrmTVX& window);
 
-    // Performs the command of a non-visible slot; true when the key is used up by it.
+    // Performs the command of a non-visible slot; true when it did something. The key is
+    // then used up: the control that has the focus afterwards is not the one it was for.
     bool RunNonVisibleShortcut(int slot);
 
 protected:

@@ -57,7 +57,6 @@ void TWindowShortcuts::PutOnActions()
     for (size_t i = 0; i < set_.Commands.size(); ++i)
         if (QAction* action = ActionAt(static_cast<int>(i)))
             action->setShortcut(SequenceOf(set_.Commands[i].Value));
-    Q_EMIT changed();
 }
 
 int TWindowShortcuts::NonVisibleSlotOf(const QKeyEvent& event) const
@@ -90,7 +89,7 @@ QString NonVisibleShortcutsText(const TfrmTVX& window)
     QStringList lines{QString()};
     for (const NonVisibleShortcut& record : window.Shortcuts().Current().Records) {
         QString key = TWindowShortcuts::Text(MakeShortcut(record.Key, record.ShiftState));
-        if (record.Key == 0 || key.isEmpty()) key = QString::fromStdU16String(Localized(lookup, 5356, u"< None >"));
+        if (key.isEmpty()) key = QString::fromStdU16String(Localized(lookup, 5356, u"< None >"));
         lines << QString::fromStdU16String(NonVisibleShortcutName(record.Id, texts)) +
                      QStringLiteral("    =    ") + key;
     }

@@ -41,9 +41,6 @@ public:
     // As the platform writes a shortcut ("Ctrl+F2"); empty for none.
     static QString Text(ShortcutValue value);
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void PutOnActions();
 

@@ -202,6 +202,21 @@ private Q_SLOTS:
         QVERIFY(w.focusWidget() != win.list());
     }
 
+    void aShortcutThatRanUsesUpItsKey()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        ShortcutSet copy = w.Shortcuts().Current();
+        copy.Records[kSlotFocusCandidates] = {-4, 0, 0};
+        copy.Records[kSlotFocusFrom] = {-6, 0x73, 0}; // F4, which also opens a combo's list
+        w.Shortcuts().Apply(copy);
+        w.cbxFrom()->addItem(QStringLiteral("earlier text"));
+        win.list()->setFocus();
+        Press(w, Qt::Key_F4);
+        QVERIFY(w.cbxFrom()->isAncestorOf(w.focusWidget()) || w.focusWidget() == w.cbxFrom());
+        QVERIFY(!w.cbxFrom()->view()->isVisible());
+    }
+
     void delDelistsButNotWhileANameIsEdited()
     {
         QTemporaryDir dir;
