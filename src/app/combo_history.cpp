@@ -33,6 +33,9 @@ void AddToHistory(QComboBox* combo, int maxItems)
         combo->insertItem(0, item);
     }
     combo->setCurrentIndex(0);
+    // The item found ignoring case may differ in case from what was typed: the typed
+    // text stays, so "a" can still be renamed to "A".
+    if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
 }
 
 } // namespace tvx

@@ -6,7 +6,8 @@ namespace tvx {
 
 // Puts the combo's current text at the top of its items: a new text is inserted (the
 // oldest item makes room when the list is full), a known one (compared without case)
-// moves up. An empty text changes nothing. maxItems of 0 or less means no limit.
+// moves up. An empty text changes nothing. The combo's text stays as it was typed.
+// maxItems of 0 or less means no limit.
 void AddToHistory(QComboBox* combo, int maxItems);
 
 } // namespace tvx

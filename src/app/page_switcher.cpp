@@ -102,6 +102,7 @@ void PageSwitcher::PcChange()
         const bool tabShown = c_.pc->isTabVisible(kPagePreview);
         rename->setVisible(tabShown);
         actions_.SetEnabled(QStringLiteral("atRename"), tabShown);
+        actions_.SetEnabled(QStringLiteral("atRenameThisOnly"), false);
         Q_EMIT previewPageShown();
         return;
     }

@@ -5,6 +5,8 @@
 #include "platform/file_names.h"
 #include "text/message_sink.h"
 
+#include <QDir>
+
 namespace tvx {
 
 namespace {
@@ -52,26 +54,30 @@ void ShowCannotReadCurrent()
 
 DirectoryChange CandidateList::ChangeDirectory(const QString& path)
 {
-    if (path == directory_) return DirectoryChange::Unchanged;
-    // A relative path is taken from the old folder.
-    if (!directory_.isEmpty() && platform::DirectoryExists(View(directory_))) {
-        platform::ChangeCurrentDirectory(View(directory_));
-    }
     if (path.isEmpty()) {
+        if (directory_.isEmpty()) return DirectoryChange::Unchanged;
         store_.Clear();
         directory_.clear();
         return DirectoryChange::Cleared;
     }
-    if (!platform::ChangeCurrentDirectory(View(path))) {
+    // A relative path is taken from the old folder.
+    QString base = directory_;
+    if (base.isEmpty() && !QDir::isAbsolutePath(path)) {
+        base = QString::fromStdU16String(platform::CurrentDirectory());
+        if (base.isEmpty()) {
+            ShowCannotReadCurrent();
+            return DirectoryChange::Refused;
+        }
+    }
+    // The folder keeps the form it was reached by: through a link to a folder it stays
+    // the link's path, as the folder tree shows it.
+    const QString target = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : base + QLatin1Char('/') + path);
+    if (target == directory_) return DirectoryChange::Unchanged;
+    if (!platform::ChangeCurrentDirectory(View(target))) {
         ShowCannotEnter(path);
         return DirectoryChange::Refused;
     }
-    std::u16string current = platform::CurrentDirectory();
-    if (current.empty()) {
-        ShowCannotReadCurrent();
-        return DirectoryChange::Refused;
-    }
-    directory_ = QString::fromStdU16String(current);
+    directory_ = target;
     return DirectoryChange::Changed;
 }
 

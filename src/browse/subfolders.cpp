@@ -2,6 +2,9 @@
 
 #include "platform/dir_listing.h"
 #include "platform/file_names.h"
+#include "platform/locale_compare.h"
+
+#include <algorithm>
 
 namespace tvx {
 
@@ -21,6 +24,14 @@ bool ListSubfolders(const QString& folder, std::vector<SubfolderEntry>& out)
         if (!entry.isDirectory) return;
         out.push_back({QString::fromStdU16String(platform::DecodeFileName(entry.name)),
                        entry.name.front() == '.'});
+    });
+}
+
+void SortSubfolders(std::vector<SubfolderEntry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const SubfolderEntry& a, const SubfolderEntry& b) {
+        const int order = platform::LocaleCompare(View(a.name), View(b.name), false);
+        return order != 0 ? order < 0 : a.name < b.name;
     });
 }
 

@@ -127,6 +127,29 @@ TEST(CandidateListFolder, ChangeDirectoryRefusesWhatCannotBeEnteredAndKeepsTheOl
     EXPECT_TRUE(list.Directory().isEmpty());
 }
 
+TEST(CandidateListFolder, AFolderReachedThroughALinkKeepsTheLinkPath)
+{
+    TempFolder folder;
+    folder.MakeFolder("real");
+    folder.MakeFolder("real/sub");
+    ASSERT_EQ(::symlink("real", folder.Full("link").c_str()), 0);
+    const QString base = Q(folder.Path());
+    const QString link = base + "/link";
+    CandidateList list;
+    ASSERT_EQ(list.ChangeDirectory(link), DirectoryChange::Changed);
+    EXPECT_EQ(list.Directory(), link);
+    // Sent again, the same folder changes nothing: no refill, no lost choice.
+    EXPECT_EQ(list.ChangeDirectory(link), DirectoryChange::Unchanged);
+    EXPECT_EQ(list.ChangeDirectory(link + "/"), DirectoryChange::Unchanged);
+    // Relative steps go along the path shown, not along the link's target.
+    EXPECT_EQ(list.ChangeDirectory(QStringLiteral("sub")), DirectoryChange::Changed);
+    EXPECT_EQ(list.Directory(), link + "/sub");
+    EXPECT_EQ(list.ChangeDirectory(QStringLiteral("..")), DirectoryChange::Changed);
+    EXPECT_EQ(list.Directory(), link);
+    EXPECT_EQ(list.ChangeDirectory(QStringLiteral("../real")), DirectoryChange::Changed);
+    EXPECT_EQ(list.Directory(), base + "/real");
+}
+
 TEST(CandidateListFolder, FolderThatCannotBeReadGivesAnEmptyList)
 {
     CandidateList list;

@@ -52,6 +52,16 @@ TEST(Subfolders, ListsSubfoldersOnlyWithHiddenFlagAndRawNames)
     EXPECT_FALSE(IsExistingFolder(root.filePath("file.txt")));
 }
 
+TEST(Subfolders, SortedIgnoringCaseWithAFixedOrderForCaseTwins)
+{
+    std::vector<SubfolderEntry> entries;
+    for (const char* name : {"beta", "Alpha", "gamma", "a", "Beta", "ALPHA"}) entries.push_back({name, false});
+    SortSubfolders(entries);
+    QStringList names;
+    for (const auto& entry : entries) names << entry.name;
+    EXPECT_EQ(names, QStringList({"a", "ALPHA", "Alpha", "Beta", "beta", "gamma"}));
+}
+
 TEST(Subfolders, UnreadableOrMissingFolderGivesNothing)
 {
     QTemporaryDir tmp;

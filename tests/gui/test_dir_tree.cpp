@@ -2,6 +2,7 @@
 #include "gui/support/dir_tree_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -189,16 +190,93 @@ private Q_SLOTS:
         QVERIFY(tree->NavigateTo(fs.Path("A")));
         const QModelIndex a = tree->SelectedNode();
 
-        // An exact name wins over one that differs only in case.
+        // Names match exactly: "Dup" and "dup" are two folders here, and removing one
+        // must never take the other.
         QVERIFY(tree->RemoveChildByName(a, "dup"));
+        QVERIFY(!tree->RemoveChildByName(a, "dup"));
         QVERIFY(tree->ChildNamed(a, "Dup", false).isValid());
         QVERIFY(!tree->ChildNamed(a, "dup", false).isValid());
         QVERIFY(tree->ChildNamed(a, "DUP", true).isValid());
         QVERIFY(!tree->RemoveChildByName(a, "absent"));
 
-        QVERIFY(tree->RenameChild(a, "other", "Renamed"));
+        QVERIFY(!tree->RenameChild(a, "other", "Renamed"));
+        QVERIFY(tree->RenameChild(a, "Other", "Renamed"));
         QCOMPARE(ChildTexts(tree->Model(), a), QStringList({"Dup", "Renamed"}));
         QCOMPARE(tree->NodePath(tree->ChildNamed(a, "Renamed", false)), fs.Path("A/Renamed"));
+    }
+
+    void childrenAreInLocaleOrderIgnoringCase()
+    {
+        DirTreeFixture fs({"beta", "Alpha", "gamma", "a", "Beta", "ALPHA"});
+        RecordingList list;
+        auto tree = fs.MakeTree(&list);
+        const QModelIndex vol = tree->Model()->index(0, 0, tree->RootNode());
+        QStringList shown;
+        for (int i = 0; i < tree->Model()->rowCount(vol); ++i) shown << tree->Model()->index(i, 0, vol).data().toString();
+        QCOMPARE(shown, QStringList({"a", "ALPHA", "Alpha", "Beta", "beta", "gamma"}));
+    }
+
+    void folderMadeAfterItsParentWasReadIsFound()
+    {
+        DirTreeFixture fs({"A/a1", "C", "D"});
+        RecordingList list;
+        auto tree = fs.MakeTree(&list);
+        QAbstractItemModelTester tester(tree->Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QLineEdit edit;
+        tree->SetFolderEdit(&edit);
+        const QModelIndex vol = tree->Model()->index(0, 0, tree->RootNode());
+        tree->expand(vol);
+        QVERIFY(tree->NavigateTo(fs.Path("A")));
+        // Made and removed outside the program after the volume's folders were read.
+        QVERIFY(fs.MakeFolder("B/b1"));
+        QVERIFY(fs.RemoveFolder("C"));
+
+        QVERIFY(tree->NavigateTo(fs.Path("B/b1")));
+        Settle();
+        QCOMPARE(tree->CurrentPath(), fs.Path("B/b1"));
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("B/b1"));
+        QCOMPARE(edit.text(), fs.Path("B/b1"));
+        QCOMPARE(list.directory, fs.Path("B/b1"));
+        QCOMPARE(tree->History().BackItems(), QStringList({fs.Path("A"), fs.Vol()}));
+
+        // The volume was read once more: the new folder in its place, the gone one gone,
+        // and what was loaded below the others kept.
+        QStringList shown;
+        for (int i = 0; i < tree->Model()->rowCount(vol); ++i) shown << tree->Model()->index(i, 0, vol).data().toString();
+        QCOMPARE(shown, QStringList({"A", "B", "D"}));
+        QVERIFY(tree->ChildNamed(tree->ChildNamed(vol, "A", false), "a1", false).isValid());
+    }
+
+    void renamedFolderTakesTheCurrentFolderAlong()
+    {
+        DirTreeFixture fs({"P/A/x", "P/B"});
+        RecordingList list;
+        auto tree = fs.MakeTree(&list);
+        QAbstractItemModelTester tester(tree->Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QLineEdit edit;
+        tree->SetFolderEdit(&edit);
+        QVERIFY(tree->NavigateTo(fs.Path("P/A/x")));
+        QVERIFY(QDir().rename(fs.Path("P/A"), fs.Path("P/Z")));
+
+        tree->FolderRenamed(fs.Path("P"), "A", "Z");
+        QCOMPARE(tree->CurrentPath(), fs.Path("P/Z/x"));
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("P/Z/x"));
+        QCOMPARE(edit.text(), fs.Path("P/Z/x"));
+        QCOMPARE(list.directory, fs.Path("P/Z/x"));
+        QCOMPARE(CurrentFolder(), fs.Path("P/Z/x"));
+        tree->RefreshFolder(fs.Path("P"));
+        Settle();
+        QCOMPARE(ChildTexts(tree->Model(), tree->LoadedNodeOf(fs.Path("P"))), QStringList({"B", "Z"}));
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("P/Z/x"));
+
+        // A folder gone from under the one shown: its parent is shown instead.
+        QVERIFY(fs.RemoveFolder("P/Z"));
+        tree->RefreshFolder(fs.Path("P"));
+        Settle();
+        QCOMPARE(ChildTexts(tree->Model(), tree->LoadedNodeOf(fs.Path("P"))), QStringList({"B"}));
+        QCOMPARE(tree->CurrentPath(), fs.Path("P"));
+        QCOMPARE(list.directory, fs.Path("P"));
+        QCOMPARE(edit.text(), fs.Path("P"));
     }
 
     void rightClickDoesNotChangeTheFolder()

@@ -239,6 +239,7 @@ private Q_SLOTS:
         QTest::newRow("known text at position 5 moves up, case ignored")
             << six << "f" << 32 << QStringList{"F", "a", "b", "c", "d", "e"};
         QTest::newRow("text already on top") << six << "a" << 32 << six;
+        QTest::newRow("known text on top in another case") << six << "A" << 32 << six;
         QTest::newRow("full list drops its last item")
             << QStringList{"a", "b", "c"} << "n" << 3 << QStringList{"n", "a", "b"};
         QTest::newRow("over-long list is cut to the limit")
@@ -260,6 +261,8 @@ private Q_SLOTS:
         AddToHistory(&combo, max);
         QCOMPARE(Items(&combo), expected);
         if (!text.isEmpty()) QCOMPARE(combo.currentIndex(), 0);
+        // What the user typed stays, whatever case the history item has.
+        QCOMPARE(combo.currentText(), text);
     }
 
     void historyNeverExceedsMaxHistory()

@@ -1,4 +1,5 @@
 #include "browse/subfolders.h"
+#include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "gui/support/dir_tree_fixture.h"
 #include "gui/support/list_test_support.h"
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace tvx;
@@ -259,6 +261,36 @@ private Q_SLOTS:
         textEnter.setAccepted(false);
         QCoreApplication::sendEvent(&b.window, &textEnter);
         QVERIFY(!textEnter.isAccepted());
+    }
+
+    void folderThroughALinkKeepsOnePathInTreeAndList()
+    {
+        DirTreeFixture fs({"real"});
+        QVERIFY(QFile::link(fs.Path("real"), fs.Path("link")));
+        for (const char* name : {"a.txt", "b.txt"}) {
+            QFile file(fs.Path("real/") + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        RecordingList unused;
+        auto tree = fs.MakeTree(&unused);
+        TNrvFileListViewW list;
+        list.SetSortColumn(0);
+        NavigationWidgets w;
+        w.tree = tree.get();
+        w.list = &list;
+        QWidget window;
+        NavigationController controller(&window, w);
+
+        QVERIFY(tree->NavigateTo(fs.Path("link")));
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), fs.Path("link"));
+        QCOMPARE(list.Directory(), fs.Path("link"));
+        list.SetChosenIndex(1);
+        QSignalSpy refills(list.Model(), &QAbstractItemModel::modelReset);
+        // The tree's settled selection hands the same folder over again.
+        QTest::qWait(5);
+        QVERIFY(!tree->NavigateTo(fs.Path("link")));
+        QCOMPARE(refills.count(), 0);
+        QCOMPARE(list.ChosenIndex(), 1);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "browse/ui/dir_tree_model.h"
 
+#include <QSet>
+
 namespace tvx {
 
 DirTreeModel::DirTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
@@ -53,8 +55,52 @@ void DirTreeModel::RemoveChild(DirNode* child)
     const int row = child->row;
     beginRemoveRows(IndexOf(parent), row, row);
     parent->children.erase(parent->children.begin() + row);
-    for (size_t i = row; i < parent->children.size(); ++i) parent->children[i]->row = static_cast<int>(i);
+    Renumber(parent, row);
     endRemoveRows();
+}
+
+void DirTreeModel::Renumber(DirNode* parent, size_t from)
+{
+    for (size_t i = from; i < parent->children.size(); ++i) parent->children[i]->row = static_cast<int>(i);
+}
+
+void DirTreeModel::SyncChildren(DirNode* parent, std::vector<std::unique_ptr<DirNode>> fresh)
+{
+    if (!parent) return;
+    QSet<QString> wanted;
+    for (const auto& node : fresh) wanted.insert(node->text);
+    auto& kids = parent->children;
+    for (size_t i = kids.size(); i-- > 0;)
+        if (!wanted.contains(kids[i]->text)) RemoveChild(kids[i].get());
+
+    const QModelIndex at = IndexOf(parent);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        size_t j = i;
+        while (j < kids.size() && kids[j]->text != fresh[i]->text) ++j;
+        if (j == kids.size()) {
+            beginInsertRows(at, static_cast<int>(i), static_cast<int>(i));
+            fresh[i]->parent = parent;
+            kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(i), std::move(fresh[i]));
+            Renumber(parent, i);
+            endInsertRows();
+            continue;
+        }
+        if (j != i) {
+            beginMoveRows(at, static_cast<int>(j), static_cast<int>(j), at, static_cast<int>(i));
+            std::unique_ptr<DirNode> moving = std::move(kids[j]);
+            kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(j));
+            kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(i), std::move(moving));
+            Renumber(parent, i);
+            endMoveRows();
+        }
+        if (kids[i]->hidden != fresh[i]->hidden) {
+            kids[i]->hidden = fresh[i]->hidden;
+            const QModelIndex changed = IndexOf(kids[i].get());
+            Q_EMIT dataChanged(changed, changed, {Qt::DecorationRole});
+        }
+    }
+    // Two children with one text (a rename onto a known name) leave a surplus behind.
+    while (kids.size() > fresh.size()) RemoveChild(kids.back().get());
 }
 
 void DirTreeModel::SetText(DirNode* node, const QString& text)

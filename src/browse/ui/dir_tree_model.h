@@ -51,6 +51,9 @@ public:
     void RemoveChildren(DirNode* parent);
     void RemoveChild(DirNode* child);
     void SetText(DirNode* node, const QString& text);
+    // Makes the children those of `fresh`, in its order: a child whose text is in `fresh`
+    // stays (with its own children), the others go, the new ones come in.
+    void SyncChildren(DirNode* parent, std::vector<std::unique_ptr<DirNode>> fresh);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -61,6 +64,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void Renumber(DirNode* parent, size_t from);
+
     std::unique_ptr<DirNode> root_;
     DirTreeIcons icons_;
 };

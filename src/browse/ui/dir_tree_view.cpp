@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tvx {
 
 namespace {
@@ -57,6 +59,7 @@ std::vector<std::unique_ptr<DirNode>> FolderNodes(const QString& path)
     std::vector<std::unique_ptr<DirNode>> nodes;
     // A folder that cannot be read simply has no children.
     if (!ListSubfolders(path, entries)) return nodes;
+    SortSubfolders(entries);
     nodes.reserve(entries.size());
     for (auto& entry : entries) {
         auto node = std::make_unique<DirNode>();
@@ -255,15 +258,26 @@ QModelIndex TNrvDirTreeW::ChildNamed(const QModelIndex& node, const QString& nam
     return {};
 }
 
+bool TNrvDirTreeW::IgnoresCase(const QModelIndex& node) const
+{
+    return FormOfPath(NodePath(node)) == PathForm::Windows;
+}
+
 QModelIndex TNrvDirTreeW::FindChildByName(const QModelIndex& node, const QString& name)
 {
+    const DirNode* n = model_->NodeAt(node);
+    if (!n) return {};
+    const bool readBefore = !n->children.empty();
     LoadChildren(node);
-    return ChildNamed(node, name, FormOfPath(NodePath(node)) == PathForm::Windows);
+    QModelIndex child = ChildNamed(node, name, IgnoresCase(node));
+    if (child.isValid() || !readBefore) return child;
+    ReadChildrenAgain(node);
+    return ChildNamed(node, name, IgnoresCase(node));
 }
 
 bool TNrvDirTreeW::RemoveChildByName(const QModelIndex& node, const QString& name)
 {
-    const QModelIndex child = ChildNamed(node, name, true);
+    const QModelIndex child = ChildNamed(node, name, IgnoresCase(node));
     if (!child.isValid()) return false;
     model_->RemoveChild(model_->NodeAt(child));
     return true;
@@ -271,10 +285,77 @@ bool TNrvDirTreeW::RemoveChildByName(const QModelIndex& node, const QString& nam
 
 bool TNrvDirTreeW::RenameChild(const QModelIndex& node, const QString& oldName, const QString& newName)
 {
-    const QModelIndex child = ChildNamed(node, oldName, true);
+    const QModelIndex child = ChildNamed(node, oldName, IgnoresCase(node));
     if (!child.isValid()) return false;
     model_->SetText(model_->NodeAt(child), newName);
     return true;
+}
+
+QModelIndex TNrvDirTreeW::LoadedNodeOf(const QString& path) const
+{
+    QStringList names;
+    DirNode* volume = path.isEmpty() ? nullptr : VolumeFor(path, &names);
+    if (!volume) return {};
+    QModelIndex node = model_->IndexOf(volume);
+    for (const QString& name : names) {
+        node = ChildNamed(node, name, IgnoresCase(node));
+        if (!node.isValid()) return {};
+    }
+    return node;
+}
+
+void TNrvDirTreeW::ReadChildrenAgain(const QModelIndex& node)
+{
+    DirNode* n = model_->NodeAt(node);
+    if (!n || n->kind == DirNode::Kind::Root) return;
+    std::vector<std::unique_ptr<DirNode>> fresh = FolderNodes(NodePath(node));
+    // The folder shown inside a child that is gone: its parent is shown instead.
+    QModelIndex shown = currentIndex();
+    while (shown.isValid() && shown.parent() != node) shown = shown.parent();
+    if (shown.isValid()) {
+        const QString shownText = model_->NodeAt(shown)->text;
+        const bool stays = std::any_of(fresh.begin(), fresh.end(),
+                                       [&shownText](const auto& f) { return f->text == shownText; });
+        if (!stays) SelectNode(node);
+    }
+    model_->SyncChildren(n, std::move(fresh));
+    // New children get their expand buttons as on an expansion.
+    if (isExpanded(node)) PreloadGrandchildren(node);
+}
+
+void TNrvDirTreeW::RefreshFolder(const QString& folder)
+{
+    const QModelIndex node = LoadedNodeOf(folder);
+    if (node.isValid()) ReadChildrenAgain(node);
+}
+
+void TNrvDirTreeW::FolderRenamed(const QString& folder, const QString& oldName, const QString& newName)
+{
+    RenameChild(LoadedNodeOf(folder), oldName, newName);
+    const QString oldPath = JoinFolderPath(folder, oldName);
+    QString path = JoinFolderPath(folder, newName);
+    const auto below = currentPath_ == rootText_ ? std::nullopt : NamesBelowRoot(currentPath_, oldPath);
+    if (!below) return;
+    for (const QString& name : *below) path = JoinFolderPath(path, name);
+    // The folder shown was inside the renamed one: it is now under the new name.
+    if (const auto previous = NamesBelowRoot(previousPath_, oldPath)) {
+        QString moved = JoinFolderPath(folder, newName);
+        for (const QString& name : *previous) moved = JoinFolderPath(moved, name);
+        previousPath_ = moved;
+    }
+    currentPath_ = path;
+    ChangeCurrentFolder(path);
+    SelectPath(path);
+    HandToList(path);
+}
+
+void TNrvDirTreeW::SetVolumeLister(VolumeLister volumes)
+{
+    volumes_ = std::move(volumes);
+    RebuildDrives();
+    SelectInitialDrive();
+    // Only the nodes changed, not the current folder.
+    changeTimer_.stop();
 }
 
 void TNrvDirTreeW::ReloadSelectedNode()

@@ -55,11 +55,22 @@ public:
     void PreloadGrandchildren(const QModelIndex& node);
     QModelIndex BuildDriveNodes();
     QModelIndex RebuildDrives();
+    // Loads the node's children when it has none; a name not found among children read
+    // earlier makes the node read its folder once more (it may have been made since).
     QModelIndex FindChildByName(const QModelIndex& node, const QString& name);
     QModelIndex ChildNamed(const QModelIndex& node, const QString& name, bool ignoreCase) const;
+    // Removing and renaming a child match its name as the node's path form does: exactly
+    // on this host, where "A" and "a" are two folders.
     bool RemoveChildByName(const QModelIndex& node, const QString& name);
-    // A candidate folder renamed in Directory Mode: its node under the selection follows.
     bool RenameChild(const QModelIndex& node, const QString& oldName, const QString& newName);
+    // The node of a folder among the nodes loaded so far (nothing is read), or none.
+    QModelIndex LoadedNodeOf(const QString& path) const;
+    // A subfolder of `folder` was renamed on disk: its node follows, and so do the
+    // current folder, the folder input box and the list when they lay inside it.
+    void FolderRenamed(const QString& folder, const QString& oldName, const QString& newName);
+    // Reads the children of a folder's loaded node again, keeping the nodes of folders
+    // that are still there with what was loaded below them.
+    void RefreshFolder(const QString& folder);
     // "&Refresh Folder/File List": re-read the selected node, expand it, refill the list.
     void RefreshSelectedFolder();
     // The tree's half of it, where the window refills the list itself.
@@ -76,6 +87,9 @@ public:
     }
 
     DirTreeModel* Model() const { return model_; }
+    // Shows the volumes of another lister (tests give their own) and selects the
+    // volume of the current path again.
+    void SetVolumeLister(VolumeLister volumes);
 
 Q_SIGNALS:
     // The selection settled and the tree navigated to it.
@@ -95,6 +109,8 @@ private:
     bool FallBackToLastGoodFolder();
     DirNode* VolumeFor(const QString& path, QStringList* names) const;
     DirNode* DriveNodeOf(const QModelIndex& node) const;
+    bool IgnoresCase(const QModelIndex& node) const;
+    void ReadChildrenAgain(const QModelIndex& node);
 
     bool SelectedNodeMatches(const QString& path) const override;
     QString SelectedNodePath() const override;

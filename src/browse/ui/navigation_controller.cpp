@@ -147,7 +147,7 @@ void NavigationController::LinkList()
         w_.tree->NavigateTo(dir);
     });
     connect(w_.list, &TNrvFileListViewW::folderDelisted, this, [this](const QString& name) {
-        w_.tree->RemoveChildByName(w_.tree->SelectedNode(), name);
+        w_.tree->RemoveChildByName(w_.tree->LoadedNodeOf(w_.list->Directory()), name);
     });
 }
 

@@ -205,6 +205,12 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
         if (w_.pc) w_.pc->setCurrentWidget(w_.tsPreview);
         ShowPreviewPage();
         PointAt(w_.btnPreviewReturn);
+    } else if (PreviewShown()) {
+        // Made from the Preview page: back to the page of the mode, as "Re&turn" does;
+        // hiding the shown tab alone would show its neighbour and switch the mode.
+        if (w_.showModePage) w_.showModePage();
+        SetPreviewTabVisible(false);
+        LeavePreviewPage();
     } else {
         SetPreviewTabVisible(false);
     }
@@ -239,7 +245,7 @@ void TPreviewController::RenameRun()
 
     for (size_t i = 0; i < rows.size(); ++i) {
         if (result.rows[i].status != RowStatus::Renamed) continue;
-        if (dirMode && w_.renameTreeChild) w_.renameTreeChild(ToQ(rows[i].oldName), ToQ(rows[i].newName));
+        if (dirMode && w_.folderRenamed) w_.folderRenamed(previewFolder_, ToQ(rows[i].oldName), ToQ(rows[i].newName));
         if (state_.thisOnly) {
             state_.single.SetUndoSingle(platform::JoinPath(folder, rows[i].oldName),
                                         platform::JoinPath(folder, rows[i].newName));
@@ -259,7 +265,7 @@ void TPreviewController::RenameRun()
         }
     }
     int attempted = result.renamed + result.failed;
-    if (dirMode && result.failed < attempted && w_.refreshTreeChildren) w_.refreshTreeChildren();
+    if (dirMode && result.failed < attempted && w_.refreshTreeFolder) w_.refreshTreeFolder(previewFolder_);
     if (w_.atUndoMultiple) w_.atUndoMultiple->setEnabled(!state_.multiple.IsEmpty());
     AddHistories();
     btnPreviewReturnClick();

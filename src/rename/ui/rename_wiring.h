@@ -61,11 +61,10 @@ struct RenameWiring {
     // The folder tree's current path, and selecting a folder there (refills the list).
     std::function<QString()> currentFolder;
     std::function<void(const QString& path)> selectFolder;
-    // Directory Mode: the child of the tree's selected node named `oldName` gets `newName`;
-    // removing a child; re-reading the children of the selected node.
-    std::function<void(const QString& oldName, const QString& newName)> renameTreeChild;
-    std::function<void(const QString& name)> removeTreeChild;
-    std::function<void()> refreshTreeChildren;
+    // Directory Mode: a subfolder of `folder` was renamed on disk (the folder tree
+    // follows); re-reading the subfolders of a folder.
+    std::function<void(const QString& folder, const QString& oldName, const QString& newName)> folderRenamed;
+    std::function<void(const QString& folder)> refreshTreeFolder;
     // "Show Re-name Failed Items List" (flag byte 0 bit 6).
     std::function<bool()> showFailedList;
     // Stored widths of the preview columns ("0", "1") and their storing; 0 means none.

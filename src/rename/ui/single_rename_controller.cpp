@@ -35,10 +35,15 @@ TSingleRenameController::TSingleRenameController(const RenameWiring& wiring, Ren
                                                  TPreviewController& preview, QObject* parent)
     : QObject(parent), w_(wiring), state_(state), preview_(preview)
 {
-    if (w_.candidates) {
-        // Queued: the messages below must not open while the edit box is closing.
-        connect(w_.candidates, &TNrvFileListViewW::captionEdited, this, &TSingleRenameController::CandidateEdited,
-                Qt::QueuedConnection);
+    if (TNrvFileListViewW* list = w_.candidates) {
+        connect(list, &TNrvFileListViewW::captionEdited, this, [this, list](int index, const QString& text) {
+            // The entry and its folder are taken now: a folder change can refill the list
+            // before the edit is handled.
+            EditedEntry entry{index, list->ItemAt(index), list->Directory()};
+            // Queued: the messages must not open while the edit box is closing.
+            QMetaObject::invokeMethod(this, [this, entry, text] { CandidateEdited(entry, text); },
+                                      Qt::QueuedConnection);
+        });
     }
 }
 
@@ -54,25 +59,28 @@ void TSingleRenameController::atRenameThisOnlyExecute()
     }
     if (list->Directory().isEmpty()) return;
     if (list->ItemCount() > 0) {
-        // The other entries go, last first; in Directory Mode their tree nodes go too.
-        for (int i = list->ItemCount() - 1; i > chosen; --i) {
-            if (list->DirMode() && w_.removeTreeChild) w_.removeTreeChild(list->ItemAt(i));
-            list->DeleteItemAt(i);
-        }
-        for (int i = 0; i < chosen; ++i) {
-            if (list->DirMode() && w_.removeTreeChild) w_.removeTreeChild(list->ItemAt(0));
-            list->DeleteItemAt(0);
-        }
+        // The other entries go, last first; in Directory Mode the list takes their tree
+        // nodes with them.
+        for (int i = list->ItemCount() - 1; i > chosen; --i) list->DeleteItemAt(i);
+        for (int i = 0; i < chosen; ++i) list->DeleteItemAt(0);
         list->SetChosenIndex(0);
     }
     preview_.atPreviewRenameExecutions(w_.atRenameThisOnly);
 }
 
-void TSingleRenameController::CandidateEdited(int index, const QString& text)
+bool TSingleRenameController::StillListed(const EditedEntry& entry) const
+{
+    const TNrvFileListViewW* list = w_.candidates;
+    return list && entry.index >= 0 && entry.index < list->ItemCount() && list->Directory() == entry.folder &&
+           list->ItemAt(entry.index) == entry.name;
+}
+
+void TSingleRenameController::CandidateEdited(const EditedEntry& entry, const QString& text)
 {
     TNrvFileListViewW* list = w_.candidates;
-    if (!list || index < 0 || index >= list->ItemCount()) return;
-    QString oldName = list->ItemAt(index);
+    if (!StillListed(entry)) return;
+    const int index = entry.index;
+    const QString& oldName = entry.name;
     if (text == oldName) return;
     if (text.isEmpty()) {
         Show(w_.lookup, kInplaceCaption, u"In-place  Name Edit", 6510, u"A name cannot be blank.",
@@ -84,16 +92,19 @@ void TSingleRenameController::CandidateEdited(int index, const QString& text)
              MsgIcon::Question, kMbYesNo) != kIdYes) {
         return;
     }
+    // The tree's change of folder can fire while the question is open and refill the
+    // list with another folder, where the same name may be another file.
+    if (!StillListed(entry)) return;
     std::u16string newName = text.toStdU16String();
     if (HasInvalidNameChars(newName)) {
         Show(w_.lookup, 6480, u"Edit Name", 0, ForbiddenCharsText(w_.lookup, rename_text::kForbiddenIntroEdit),
              MsgIcon::Warning);
     } else {
-        std::u16string folder = list->Directory().toStdU16String();
+        std::u16string folder = entry.folder.toStdU16String();
         std::u16string old = oldName.toStdU16String();
         if (platform::MoveInFolder(folder, old, newName).Ok()) {
             state_.single.SetUndoSingle(platform::JoinPath(folder, old), platform::JoinPath(folder, newName));
-            if (list->DirMode() && w_.renameTreeChild) w_.renameTreeChild(oldName, text);
+            if (list->DirMode() && w_.folderRenamed) w_.folderRenamed(entry.folder, oldName, text);
             list->RenameItemAt(index, text);
         } else {
             Show(w_.lookup, kChosenOneCaption, kChosenOneCaptionText, 4677,

@@ -17,10 +17,20 @@ public:
                             QObject* parent = nullptr);
 
     void atRenameThisOnlyExecute();
-    // The candidate list's in-place edit ended with `text` for the entry at `index`.
-    void CandidateEdited(int index, const QString& text);
+
+    // The entry an in-place edit was made on, taken when the edit ended.
+    struct EditedEntry {
+        int index = -1;
+        QString name;
+        QString folder;
+    };
+    // The candidate list's in-place edit of `entry` ended with `text`.
+    void CandidateEdited(const EditedEntry& entry, const QString& text);
 
 private:
+    // Whether the list still shows the entry in its folder.
+    bool StillListed(const EditedEntry& entry) const;
+
     RenameWiring w_;
     RenameState& state_;
     TPreviewController& preview_;

@@ -49,13 +49,15 @@ void TUndoController::UndoMultipleRun()
     }
     if (outcome.answer != UndoAnswer::Done) return;
     const UndoReplayResult& r = outcome.replay;
-    if (before.UndoTreeNode && w_.renameTreeChild) {
-        // In the order of the replay, so a chain renames the right nodes.
+    // The undo folder's node follows, wherever the tree is now; in the order of the
+    // replay, so a chain renames the right nodes.
+    const QString folder = ToQ(before.UndoFolder);
+    if (before.UndoTreeNode && w_.folderRenamed) {
         for (size_t k = r.movedBack.size(); k-- > 0;) {
-            if (r.movedBack[k]) w_.renameTreeChild(ToQ(before.UndoNewNames[k]), ToQ(before.UndoOldNames[k]));
+            if (r.movedBack[k]) w_.folderRenamed(folder, ToQ(before.UndoNewNames[k]), ToQ(before.UndoOldNames[k]));
         }
     }
-    if (before.UndoTreeNode && w_.refreshTreeChildren) w_.refreshTreeChildren();
+    if (before.UndoTreeNode && w_.refreshTreeFolder) w_.refreshTreeFolder(folder);
     if (r.moved > 0 && w_.candidates) w_.candidates->RefillKeepSelection();
     UpdateUndoCommands();
 }
@@ -63,9 +65,14 @@ void TUndoController::UndoMultipleRun()
 void TUndoController::UndoSingleRun()
 {
     bool dirMode = w_.candidates && w_.candidates->DirMode();
+    // The record is emptied by the undo.
+    const QString folder = ToQ(platform::SplitPath(state_.single.UndoSingleOld).first);
     UndoSingleOutcome outcome = UndoSingle(state_.single, w_.lookup);
     if (outcome.answer != UndoAnswer::Done) return;
-    if (outcome.moved && dirMode && w_.renameTreeChild) w_.renameTreeChild(ToQ(outcome.newName), ToQ(outcome.oldName));
+    if (outcome.moved && dirMode && w_.folderRenamed) {
+        w_.folderRenamed(folder, ToQ(outcome.newName), ToQ(outcome.oldName));
+        if (w_.refreshTreeFolder) w_.refreshTreeFolder(folder);
+    }
     UpdateUndoCommands();
     if (w_.candidates) {
         w_.candidates->RefillKeepSelection();

@@ -92,13 +92,17 @@ TRenameCommands* AttachRenameCommands(TfrmTVX& window)
     };
     w.ownFileName = platform::SplitPath(platform::ProgramFilePath()).second;
     if (NavigationController* navigation = window.Navigation(); navigation && navigation->Tree()) {
-        // Directory Mode renames the selected folder's children: their nodes follow.
         TNrvDirTreeW* tree = navigation->Tree();
-        w.renameTreeChild = [tree](const QString& oldName, const QString& newName) {
-            tree->RenameChild(tree->SelectedNode(), oldName, newName);
+        // The folder is chosen in the tree, which hands it to the list; a folder the
+        // tree cannot show still reaches the list.
+        w.selectFolder = [tree, list](const QString& path) {
+            tree->NavigateTo(path);
+            if (list->Directory() != path) list->SetDirectory(path);
         };
-        w.removeTreeChild = [tree](const QString& name) { tree->RemoveChildByName(tree->SelectedNode(), name); };
-        w.refreshTreeChildren = [tree] { tree->ReloadSelectedNode(); };
+        w.folderRenamed = [tree](const QString& folder, const QString& oldName, const QString& newName) {
+            tree->FolderRenamed(folder, oldName, newName);
+        };
+        w.refreshTreeFolder = [tree](const QString& folder) { tree->RefreshFolder(folder); };
     }
 
     auto* commands = new TRenameCommands(w, &window);
