@@ -373,6 +373,7 @@ void TLanguageController::ApplyToMainWindow(const LanguageFile& file, const QStr
             if (auto caption = text(row.id, kLanguageNameBuffer)) charsets->setItemText(index, *caption);
     }
 
+    c.lblMode->setTextFormat(Qt::PlainText);
     window_.SetModeLabels(text(10520).value_or(InnateText(10520)), text(10525).value_or(InnateText(10525)));
     if (auto caption = text(10530)) c.lblModeFrame->setTitle(*caption);
     if (auto resize = text(10810)) {
