@@ -31,10 +31,15 @@ QLabel* TextPanel(QWidget* parent, int width)
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
-    // A long text must not widen the window.
-    label->setMinimumWidth(1);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (width > 0) label->setFixedWidth(width);
+    if (width > 0) {
+        // An ignored size policy would let the layout squeeze a fixed panel out of sight.
+        label->setFixedWidth(width);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    } else {
+        // A long text must not widen the window.
+        label->setMinimumWidth(1);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     return label;
 }
 
