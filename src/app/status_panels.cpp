@@ -1,7 +1,10 @@
 #include "app/status_panels.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tvx {
 
@@ -31,10 +34,14 @@ QLabel* TextPanel(QWidget* parent, int width)
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
-    // A long text must not widen the window.
-    label->setMinimumWidth(1);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (width > 0) label->setFixedWidth(width);
+    if (width > 0) {
+        label->setFixedWidth(width);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    } else {
+        // A long text must not widen the window.
+        label->setMinimumWidth(1);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     return label;
 }
 
@@ -46,15 +53,29 @@ TvxStatusBar::TvxStatusBar(QWidget* parent) : QStatusBar(parent)
     auto* icon = new IconPanel(this);
     icon->setFixedWidth(20);
     panels_[0] = icon;
-    panels_[1] = TextPanel(this, 0);
+    panels_[1] = TextPanel(this, kNotePanelWidth);
     panels_[2] = TextPanel(this, 10);
-    panels_[3] = TextPanel(this, 350);
+    panels_[3] = TextPanel(this, 0);
     panels_[4] = TextPanel(this, 20);
-    // Panel 1 takes the width the others leave.
+    // The messages of runs take the width the fixed panels leave.
     for (int i = 0; i < kPanelCount; ++i) {
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
-        addWidget(panels_[i], i == 1 ? 1 : 0);
+        addWidget(panels_[i], i == 3 ? 1 : 0);
     }
+    FitNotePanel();
+}
+
+void TvxStatusBar::FitNotePanel()
+{
+    // 200 pixels held about 40 characters of the original's small font: the notes of
+    // commands ("No more directory history for retreat!") must fit in any font.
+    panels_[1]->setFixedWidth(std::max(kNotePanelWidth, 40 * panels_[1]->fontMetrics().averageCharWidth()));
+}
+
+void TvxStatusBar::changeEvent(QEvent* event)
+{
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitNotePanel();
 }
 
 QString TvxStatusBar::PanelText(int panel) const

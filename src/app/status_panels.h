@@ -1,6 +1,7 @@
 #pragma once
-// The main window's status bar: five fixed panels. Panel 0 shows the picture of the
-// double-click command, panel 1 hints and notes of commands, panel 3 messages of runs.
+// The main window's status bar: five panels. Panel 0 shows the picture of the
+// double-click command, panel 1 hints and notes of commands, panel 3 messages of runs;
+// panel 3 takes the width the others, of fixed sizes, leave (panel 1 sized to its font).
 
 #include <QIcon>
 #include <QStatusBar>
@@ -16,6 +17,7 @@ class TvxStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     static constexpr int kPanelCount = 5;
+    static constexpr int kNotePanelWidth = 200; // panel 1, in the original's font
 
     explicit TvxStatusBar(QWidget* parent = nullptr);
 
@@ -25,7 +27,12 @@ public:
     // Panel 0 asks for its picture on every paint.
     void SetIconSource(std::function<QIcon()> source);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitNotePanel();
+
     std::array<QWidget*, kPanelCount> panels_{};
 };
 

@@ -278,6 +278,43 @@ private Q_SLOTS:
         QCOMPARE(w.cbxFrom()->itemText(31), QStringLiteral("text 8"));
     }
 
+    void statusMessagePanelTakesTheFreeWidth()
+    {
+        TfrmTVX w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString message = QStringLiteral("100000 item(s) will be renamed.");
+        const QString note = QStringLiteral("No more directory history for retreat!");
+        w.sb()->SetPanelText(3, message);
+        w.sb()->SetPanelText(1, note);
+        const int noteWidth = w.sb()->Panel(1)->width();
+        auto panelsFit = [&] {
+            QCoreApplication::processEvents();
+            const TvxStatusBar* sb = w.sb();
+            const int fixed[TvxStatusBar::kPanelCount] = {20, noteWidth, 10, 0, 20};
+            int fixedTotal = 0;
+            for (int i = 0; i < TvxStatusBar::kPanelCount; ++i) {
+                fixedTotal += fixed[i];
+                if (fixed[i] > 0) QCOMPARE(sb->Panel(i)->width(), fixed[i]);
+                if (i > 0) QVERIFY(sb->Panel(i - 1)->geometry().right() < sb->Panel(i)->x());
+            }
+            QVERIFY(sb->Panel(4)->geometry().right() < sb->width());
+            for (int i : {1, 3}) {
+                auto* panel = static_cast<QLabel*>(sb->Panel(i));
+                QVERIFY(panel->isVisible());
+                QVERIFY(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+            }
+            // All the width the fixed panels leave but the gaps and the size grip.
+            QVERIFY(sb->Panel(3)->width() > sb->width() - fixedTotal - 60);
+        };
+        panelsFit();
+        w.resize(1500, 700);
+        panelsFit();
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+        panelsFit();
+    }
+
     void candidatePopupNumbersItsCommands()
     {
         TfrmTVX w;
