@@ -15,6 +15,7 @@
 #include "browse/ui/navigation_controller.h"
 #include "platform/program_info.h"
 #include "rename/ui/window_rename_hookup.h"
+#include "viewers/ui/window_viewers_hookup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -162,6 +163,7 @@ void TfrmTVX::CreateComponents()
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
     navigation_ = InstallFolderNavigation(*this);
     AttachRenameCommands(*this);
+    viewers_ = AttachViewers(*this);
     // Shortcuts work wherever the actions are shown, or not shown.
     addActions(actions_->All());
     shortcuts_ = new TWindowShortcuts(*actions_, this);

@@ -26,6 +26,7 @@ class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TvxStatusBar;
+class TViewers;
 class TWindowShortcuts;
 
 // The main window: owns the state of a run and hosts every component. The pieces of
@@ -76,6 +77,8 @@ public:
     bool Initializing() const { return switcher_->Initializing(); }
 
     TvxStatusBar* sb() const { return sb_; }
+    // The text peek and the image view, with their options.
+    TViewers& Viewers() const { return *viewers_; }
 
     // Command and non-visible shortcuts.
     TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
@@ -144,6 +147,7 @@ private:
     FolderBar folderBar_;
     QWidget* dirTreeHost_ = nullptr;
     NavigationController* navigation_ = nullptr;
+    TViewers* viewers_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;

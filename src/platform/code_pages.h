@@ -8,8 +8,9 @@
 
 namespace tvx::platform {
 
-// Code pages known by number: 437, 932, 949, 65000 (UTF-7), 65001 (UTF-8), and 0
-// for the system's own code page. Like the Windows conversion without flags, a byte
+// Code pages known by number: 437, 932, 949, 65000 (UTF-7), 65001 (UTF-8), the
+// Windows ANSI code pages (874, 936, 950, 1250 to 1258, 1361), 850, 10000 (Mac Roman),
+// and 0 for the system's own code page. Like the Windows conversion without flags, a byte
 // sequence that is not valid in the code page (also one cut off at the end of a
 // sample) becomes U+FFFD and the conversion goes on. nullopt for an unknown code page.
 std::optional<std::u16string> DecodeCodePage(std::string_view bytes, uint32_t codePage);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 #include <langinfo.h>
 
 namespace tvx::platform {
@@ -9,22 +10,18 @@ namespace tvx::platform {
 namespace {
 
 const char* IconvName(uint32_t codePage) {
-    switch (codePage) {
-    case 437:
-        return "CP437";
-    case 932:
-        return "CP932";
-    case 949:
-        return "CP949";
-    case 65000:
-        return "UTF-7";
-    case 65001:
-        return "UTF-8";
-    case 0:
-        return nl_langinfo(CODESET);
-    default:
-        return nullptr;
-    }
+    // The Windows code pages that text files and Rich Text documents name.
+    static constexpr std::pair<uint32_t, const char*> kNames[] = {
+        {437, "CP437"},     {850, "CP850"},     {874, "CP874"},     {932, "CP932"},
+        {936, "CP936"},     {949, "CP949"},     {950, "CP950"},     {1250, "CP1250"},
+        {1251, "CP1251"},   {1252, "CP1252"},   {1253, "CP1253"},   {1254, "CP1254"},
+        {1255, "CP1255"},   {1256, "CP1256"},   {1257, "CP1257"},   {1258, "CP1258"},
+        {1361, "CP1361"},   {10000, "MACINTOSH"}, {65000, "UTF-7"}, {65001, "UTF-8"},
+    };
+    if (codePage == 0) return nl_langinfo(CODESET);
+    for (const auto& [page, name] : kNames)
+        if (page == codePage) return name;
+    return nullptr;
 }
 
 void AppendUtf16Le(std::u16string& units, const char* bytes, size_t count) {

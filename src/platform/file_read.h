@@ -1,0 +1,15 @@
+#pragma once
+// Opening a file to read part of it (a text peek, a picture).
+
+#include <QFile>
+
+#include <memory>
+#include <string_view>
+
+namespace tvx::platform {
+
+// The regular file at `path`, open for reading; nullptr when it cannot be opened or
+// is no regular file (a named pipe would block the reader, a device never ends).
+std::unique_ptr<QFile> OpenRegularFile(std::u16string_view path);
+
+} // namespace tvx::platform

@@ -1,0 +1,13 @@
+#pragma once
+// Connects the text peek and the image view to the main window: the image area, the
+// marker of the folder bar, the status bar, the candidate list's selection.
+
+namespace tvx {
+
+class TfrmTVX;
+class TViewers;
+
+// The viewers object is owned by the window.
+TViewers* AttachViewers(TfrmTVX& window);
+
+} // namespace tvx
