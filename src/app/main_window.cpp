@@ -312,7 +312,6 @@ void TfrmTVX::SetDoubleClickTag(int tag)
 
 void TfrmTVX::SetFolderInputBox(QWidget* box)
 {
-    folderInputBox_ = box;
     if (!box) return;
     // The box follows the command's checked state, also when start-up or the settings
     // set it without running the command.
