@@ -82,18 +82,20 @@ BenchFolder& Folder()
     return folder;
 }
 
-// The main window on the bench folder with both viewers on.
+// The main window on the bench folder with both viewers on; it goes before the
+// application does.
+std::unique_ptr<tvx::TfrmTVX> window;
+
 tvx::TfrmTVX& Window()
 {
-    static std::unique_ptr<tvx::TfrmTVX> window = [] {
-        auto w = std::make_unique<tvx::TfrmTVX>();
-        w->show();
-        w->CandidateList()->SetDirectory(Folder().QPath());
-        w->Viewers().SetTextPeekEnabled(true);
-        w->Viewers().SetImageViewEnabled(true);
+    if (!window) {
+        window = std::make_unique<tvx::TfrmTVX>();
+        window->show();
+        window->CandidateList()->SetDirectory(Folder().QPath());
+        window->Viewers().SetTextPeekEnabled(true);
+        window->Viewers().SetImageViewEnabled(true);
         QApplication::processEvents();
-        return w;
-    }();
+    }
     return *window;
 }
 
@@ -135,11 +137,14 @@ void BM_SelectTextFile(benchmark::State& state)
     tvx::TNrvFileListViewW* list = w.CandidateList();
     int i = 0;
     long long read = 0;
+    // Reading the counter is a read too.
+    const long long first = BytesRead();
+    const long long counterRead = BytesRead() - first;
     for (auto _ : state) {
         const long long before = BytesRead();
         list->SetChosenIndex(i++ % kTextFiles);
         w.Viewers().Peek().View()->viewport()->repaint();
-        read += BytesRead() - before;
+        read += BytesRead() - before - counterRead;
     }
     state.counters["bytes_read_per_selection"] = static_cast<double>(read) / static_cast<double>(state.iterations());
 }
@@ -228,5 +233,6 @@ int main(int argc, char** argv)
     Window();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's status bar: five panels. Panel 0 shows the picture of the
-// double-click command, panel 1 hints and notes of commands, panel 3 messages of runs;
-// panel 3 takes the width the others, of fixed sizes, leave (panel 1 sized to its font).
+// double-click command, panel 1 hints, notes of commands and summaries, panel 3 messages
+// of runs; panels 1 and 3 share the width the fixed others leave.
 
 #include <QIcon>
 #include <QStatusBar>
@@ -17,7 +17,6 @@ class TvxStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     static constexpr int kPanelCount = 5;
-    static constexpr int kNotePanelWidth = 200; // panel 1, in the original's font
 
     explicit TvxStatusBar(QWidget* parent = nullptr);
 
@@ -27,12 +26,7 @@ public:
     // Panel 0 asks for its picture on every paint.
     void SetIconSource(std::function<QIcon()> source);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void FitNotePanel();
-
     std::array<QWidget*, kPanelCount> panels_{};
 };
 

@@ -68,7 +68,8 @@ PeekContent DecodePeek(std::string_view bytes, int requested, int defaultEncodin
 std::optional<std::string> ReadPeekBytes(std::u16string_view path, int64_t limit)
 {
     if (path.empty()) return std::nullopt;
-    auto file = platform::OpenRegularFile(path);
+    // Unbuffered: a buffer would read ahead past the limit.
+    auto file = platform::OpenRegularFile(path, true);
     if (!file) return std::nullopt;
     const int64_t wanted = std::clamp<int64_t>(limit, 0, kPeekMaximum);
     std::string bytes(static_cast<size_t>(wanted), '\0');

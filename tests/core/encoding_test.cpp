@@ -4,12 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sys/stat.h>
 
 using namespace tvx;
 using namespace std::string_literals;
 
 namespace {
+
+// Bytes this process has read from files so far; -1 when the system does not tell.
+long long BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
 
 struct DetectCase {
     const char* name;
@@ -139,6 +151,18 @@ TEST(ReadPeekBytes, ReadsTheLimitAndNeverMoreThanTheMaximum) {
     EXPECT_EQ(ReadPeekBytes(small, 2049)->size(), 2049u);
     // A file shorter than the size the list knows (it shrank) gives nothing.
     EXPECT_FALSE(ReadPeekBytes(small, 4000));
+}
+
+TEST(ReadPeekBytes, TakesNothingFromTheFileBeyondTheLimit) {
+    TempFolder folder;
+    folder.Write("big.txt", std::string(300000, 'x'));
+    if (BytesReadByProcess() < 0) GTEST_SKIP() << "no read counter on this system";
+    // Reading the counter is a read too: measure that first.
+    const long long first = BytesReadByProcess();
+    const long long counterRead = BytesReadByProcess() - first;
+    const long long before = BytesReadByProcess();
+    ASSERT_TRUE(ReadPeekBytes(folder.Path() + u"/big.txt", kPeekFirstLook));
+    EXPECT_NEAR(BytesReadByProcess() - before - counterRead, kPeekFirstLook, 4); // the counter's digits
 }
 
 TEST(ReadPeekBytes, RefusesWhatIsNoReadableRegularFile) {

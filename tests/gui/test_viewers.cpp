@@ -117,6 +117,10 @@ private Q_SLOTS:
         QCOMPARE(w.PeekText().size(), 2048);
         QCOMPARE(w.Peek().MarkerColor(), TTextPeek::kMarkerWhole);
         QCOMPARE(w.Status(3), QStringLiteral("[ASCII (ANSI 437)] - whole.txt"));
+        // That panel stays in sight beside the summary.
+        const QRect panel3 = w.window.sb()->Panel(3)->geometry();
+        QVERIFY(panel3.left() > w.window.sb()->Panel(1)->geometry().right());
+        QVERIFY(panel3.right() < w.window.sb()->width());
         QVERIFY(w.Status(1).startsWith(QStringLiteral("Size: 2 KB, Type: ")));
         QVERIFY(w.Status(1).contains(QStringLiteral(", Date Modified: ")));
         QVERIFY(w.window.Pages().lblResize->isHidden());
@@ -179,7 +183,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         Write(dir.filePath("doc.txt"), "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}"
-                                       "plain {\\b bold} {\\cf1 red}\\par\\qc centred}");
+                                       "plain {\\b bold} {\\cf1 red}\\par\\qc\\fs60 centred}");
+        Write(dir.filePath("plain.txt"), "plain text");
         ViewerWindow w(Folder(dir));
         QVERIFY(w.Select("doc.txt"));
         QCOMPARE(w.Status(3), QStringLiteral("[RTF] - doc.txt"));
@@ -195,6 +200,15 @@ private Q_SLOTS:
         // Rich Text is not reloaded in another encoding.
         QMenu* menu = w.Peek().PreparedMenu();
         QVERIFY(!menu->findChild<QMenu*>(QStringLiteral("mnpReloadAs"))->menuAction()->isVisible());
+
+        // The next plain text keeps nothing of the formats.
+        QVERIFY(w.Select("plain.txt"));
+        QTextCursor plain(w.Peek().View()->document());
+        plain.setPosition(3);
+        QCOMPARE(plain.charFormat().font().pointSizeF(), w.Peek().View()->font().pointSizeF());
+        QCOMPARE(plain.charFormat().fontWeight(), int(QFont::Normal));
+        QCOMPARE(w.Peek().View()->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignLeft);
     }
 
     void contextMenuReloadsInTheChosenEncoding()

@@ -9,7 +9,7 @@
 
 namespace tvx::platform {
 
-std::unique_ptr<QFile> OpenRegularFile(std::u16string_view path)
+std::unique_ptr<QFile> OpenRegularFile(std::u16string_view path, bool unbuffered)
 {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
     int fd;
@@ -24,7 +24,8 @@ std::unique_ptr<QFile> OpenRegularFile(std::u16string_view path)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode mode = unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly;
+    if (!file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return nullptr;
     }

@@ -9,7 +9,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 namespace tvx {
@@ -147,6 +147,9 @@ bool TTextPeek::PeekText(const QString& path, int requested, int64_t limit)
         FillTextDocument(*view_->document(), *content.richText, w_.area ? w_.area->font() : view_->font());
     } else {
         view_->setAcceptRichText(false);
+        // Nothing of a Rich Text shown before carries over: plain text in the view's font.
+        view_->document()->setDefaultFont(view_->font());
+        view_->setCurrentCharFormat(QTextCharFormat());
         view_->setPlainText(QString::fromStdU16String(content.text));
     }
     view_->setUpdatesEnabled(true);
