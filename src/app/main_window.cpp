@@ -13,6 +13,8 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "lang/ui/language_controller.h"
+#include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
 #include "rename/ui/window_rename_hookup.h"
 #include "viewers/ui/window_viewers_hookup.h"
@@ -71,6 +73,7 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     ConnectCommands();
     messageSink_ = std::make_unique<GuiMessageSink>(this);
     messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
+    language_ = InstallLanguage(*this);
     UpdateTitle();
 }
 
@@ -82,6 +85,27 @@ QString TfrmTVX::TitleText() const
 }
 
 void TfrmTVX::UpdateTitle() { setWindowTitle(TitleText()); }
+
+void TfrmTVX::SetAppName(const QString& name)
+{
+    appName_ = name;
+    UpdateTitle();
+}
+
+void TfrmTVX::SetTitleText(const QString& text)
+{
+    titleText_ = text;
+    UpdateTitle();
+}
+
+void TfrmTVX::SetModeLabels(const QString& directories, const QString& files)
+{
+    modeLabelDir_ = directories;
+    modeLabelFile_ = files;
+    pages_.lblMode->setText(DirectoryMode() ? modeLabelDir_ : modeLabelFile_);
+}
+
+QString TfrmTVX::LanguagePath() const { return language_ ? language_->LanguagePath() : QString(); }
 
 QAction* TfrmTVX::action(const QString& name) const { return actions_->Get(name); }
 

@@ -24,6 +24,7 @@ class GuiMessageSink;
 class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
+class TLanguageController;
 class TvxStatusBar;
 class TViewers;
 class TWindowShortcuts;
@@ -43,6 +44,16 @@ public:
     ~TfrmTVX() override;
 
     QString TitleText() const;
+    // The program's name and the title text; a language file may give both.
+    const QString& AppName() const { return appName_; }
+    void SetAppName(const QString& name);
+    void SetTitleText(const QString& text);
+    // The mode label's texts for Directory Mode and for files.
+    void SetModeLabels(const QString& directories, const QString& files);
+
+    // The Language menu, the current language and the help commands.
+    TLanguageController* Language() const { return language_; }
+    QString LanguagePath() const;
 
     // Commands and menus.
     ActionRegistry& Actions() { return *actions_; }
@@ -155,6 +166,7 @@ private:
     TWindowShortcuts* shortcuts_ = nullptr;
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
+    TLanguageController* language_ = nullptr;
 
     std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};
     int maxHistory_ = 32;

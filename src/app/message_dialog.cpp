@@ -1,6 +1,7 @@
 #include "app/message_dialog.h"
 
 #include "app/window_helpers.h"
+#include "lang/text_format.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -287,7 +288,17 @@ int GuiMessageSink::Show(const Message& message)
     request.buttons = message.buttons;
     request.translate = translate && translate();
     request.stayOnTop = stayOnTop && stayOnTop();
-    return MessageDialogLoc(owner_, request, message.captionId, message.textId, state);
+    int textId = message.textId;
+    if (textId > 0 && !message.textArgs.empty()) {
+        // The lookup below would show the translation with its places unfilled.
+        QStringList args;
+        for (const std::u16string& arg : message.textArgs) args << QString::fromStdU16String(arg);
+        if (state.lookup)
+            if (auto translated = state.lookup(textId))
+                if (auto text = FormatTextArgs(*translated, args)) request.text = *text;
+        textId = 0;
+    }
+    return MessageDialogLoc(owner_, request, message.captionId, textId, state);
 }
 
 } // namespace tvx

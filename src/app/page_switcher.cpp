@@ -58,30 +58,13 @@ PageSwitcher::PageSwitcher(RenamePageControls& controls, ActionRegistry& actions
     connect(c_.pc, &QTabWidget::currentChanged, this, &PageSwitcher::OnCurrentChanged);
 }
 
-const QStringList& PageSwitcher::ScopeItemsCommon()
+void PageSwitcher::SetScopeRangeItems(const QStringList& scope, const QStringList& range)
 {
-    static const QStringList items{QStringLiteral("Name Only"), QStringLiteral("Name & Extension"),
-                                   QStringLiteral("Extension Only")};
-    return items;
-}
-
-const QStringList& PageSwitcher::ScopeItemsSeq()
-{
-    static const QStringList items = ScopeItemsCommon().mid(0, 2);
-    return items;
-}
-
-const QStringList& PageSwitcher::RangeItemsCommon()
-{
-    static const QStringList items{QStringLiteral("First Match Only"), QStringLiteral("Last Match Only"),
-                                   QStringLiteral("All Matches"), QStringLiteral("All Except First & Last")};
-    return items;
-}
-
-const QStringList& PageSwitcher::RangeItemsSeq()
-{
-    static const QStringList items = RangeItemsCommon().mid(0, 2);
-    return items;
+    scopeItems_ = scope;
+    rangeItems_ = range;
+    const ScopeRangeChoice shown{c_.cbxScope->currentIndex(), c_.cbxRange->currentIndex()};
+    if (mode_ == RenameMode::Sequential) LoadScopeRange(ScopeItemsSeq(), RangeItemsSeq(), shown);
+    else LoadScopeRange(ScopeItemsCommon(), RangeItemsCommon(), shown);
 }
 
 int PageSwitcher::ModePage() const

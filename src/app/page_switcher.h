@@ -28,10 +28,13 @@ public:
     PageSwitcher(RenamePageControls& controls, ActionRegistry& actions, TvxStatusBar* statusBar,
                  QSplitter* splitter, QObject* parent = nullptr);
 
-    static const QStringList& ScopeItemsCommon();
-    static const QStringList& ScopeItemsSeq();
-    static const QStringList& RangeItemsCommon();
-    static const QStringList& RangeItemsSeq();
+    // Item lists of Rename Scope and Rename Range; the Sequential page takes the first two.
+    const QStringList& ScopeItemsCommon() const { return scopeItems_; }
+    QStringList ScopeItemsSeq() const { return scopeItems_.mid(0, 2); }
+    const QStringList& RangeItemsCommon() const { return rangeItems_; }
+    QStringList RangeItemsSeq() const { return rangeItems_.mid(0, 2); }
+    // A language's lists; the combos show them at once, keeping their choices.
+    void SetScopeRangeItems(const QStringList& scope, const QStringList& range);
 
     RenameMode Mode() const { return mode_; }
     int ShownPage() const { return shownPage_; }
@@ -76,6 +79,10 @@ private:
     bool initializing_ = true;
     ScopeRangeChoice common_;
     ScopeRangeChoice seq_;
+    QStringList scopeItems_{QStringLiteral("Name Only"), QStringLiteral("Name & Extension"),
+                            QStringLiteral("Extension Only")};
+    QStringList rangeItems_{QStringLiteral("First Match Only"), QStringLiteral("Last Match Only"),
+                            QStringLiteral("All Matches"), QStringLiteral("All Except First & Last")};
 };
 
 } // namespace tvx

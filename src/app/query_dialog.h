@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,8 @@ public:
     QPoint LastPos() const { return lastPos_; }
     void SetLastPos(QPoint pos) { lastPos_ = pos; }
     TfrmMyQuery* Dialog() const { return dialog_; }
+    // Runs before every question (the current language translates the dialog).
+    std::function<void(TfrmMyQuery*)> prepare;
 
 private:
     QWidget* owner_;

@@ -3,6 +3,7 @@
 #include "app/action_registry.h"
 #include "app/main_window.h"
 #include "lang/ui/help_window.h"
+#include "lang/ui/language_controller.h"
 #include "platform/key_codes.h"
 #include "settings/shortcut_storage.h"
 
@@ -79,12 +80,16 @@ QString TWindowShortcuts::Text(ShortcutValue value)
 QString NonVisibleShortcutsText(const TfrmTVX& window)
 {
     const RenamePageControls& pages = window.Pages();
-    const NonVisibleNameTexts texts{nullptr, pages.lblFrom->text().toStdU16String(),
+    TLanguageController* language = window.Language();
+    const TextLookup lookup = [language](int id) {
+        return language ? language->Lookup(id, 4096).value_or(QString()).toStdU16String() : std::u16string();
+    };
+    const NonVisibleNameTexts texts{lookup, pages.lblFrom->text().toStdU16String(),
                                     pages.lblTo->text().toStdU16String()};
     QStringList lines{QString()};
     for (const NonVisibleShortcut& record : window.Shortcuts().Current().Records) {
         QString key = TWindowShortcuts::Text(MakeShortcut(record.Key, record.ShiftState));
-        if (key.isEmpty()) key = QStringLiteral("< None >");
+        if (key.isEmpty()) key = QString::fromStdU16String(Localized(lookup, 5356, u"< None >"));
         lines << QString::fromStdU16String(NonVisibleShortcutName(record.Id, texts)) +
                      QStringLiteral("    =    ") + key;
     }

@@ -36,6 +36,7 @@ void ShowCannotEnter(const QString& path)
     message.caption = u"Change Folder (TNrvFileListViewW::SetDirectory)";
     message.captionId = 26595;
     message.textId = 26590;
+    message.textArgs = {path.toStdU16String()};
     message.icon = MsgIcon::Warning;
     ShowMessage(message);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tvx {
 
@@ -37,6 +38,9 @@ struct Message {
     MsgIcon icon = MsgIcon::Information;
     int buttons = kMbOk;
     int height = 0;          // of the program's own dialog; 0 keeps its design height
+    // The values of the %s/%d places: `text` comes filled in, a translation is filled in
+    // with the same values (and refused when its places do not fit them).
+    std::vector<std::u16string> textArgs;
 };
 
 class MessageSink {

@@ -24,10 +24,12 @@ const QString kSetFolderCaption = QStringLiteral("Set Folder");
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 
-void Show(const QString& text, const QString& caption, int captionId, int textId, MsgIcon icon)
+void Show(const QString& text, const QString& caption, int captionId, int textId, MsgIcon icon,
+          const QString& arg = QString())
 {
     Message m;
     m.text = U16(text);
+    if (!arg.isNull()) m.textArgs = {U16(arg)};
     m.caption = U16(caption);
     m.captionId = captionId;
     m.textId = textId;
@@ -235,7 +237,8 @@ void NavigationController::JumpToHistory(int index, bool back)
     if (result == JumpResult::AlreadyCurrent)
         Show(QStringLiteral("That's the current directory!"), caption, 0, 18895, MsgIcon::Warning);
     else
-        Show(QStringLiteral("Cannot change directory to [%1]").arg(entry), caption, 0, 18880, MsgIcon::Warning);
+        Show(QStringLiteral("Cannot change directory to [%1]").arg(entry), caption, 0, 18880, MsgIcon::Warning,
+             entry);
 }
 
 void NavigationController::Up()
@@ -246,7 +249,7 @@ void NavigationController::Up()
     if (w_.tree->IsRootNode(selected)) {
         const QString text = QStringLiteral("Reached the root [%1].").arg(selected.data().toString());
         ShowStatus(text);
-        Show(text, kParentCaption, 10495, 10490, MsgIcon::Information);
+        Show(text, kParentCaption, 10495, 10490, MsgIcon::Information, selected.data().toString());
         return;
     }
     if (w_.tree->IsDriveNode(selected)) {
@@ -279,7 +282,7 @@ void NavigationController::FolderBoxEnter()
     if (HasDrivePart(text)) {
         Show(QStringLiteral("The drive and/or folder specified in the edit field\n\n[%1]\n\ndoes not "
                             "exist !\n\nThe current folder won't change.").arg(text),
-             kSetFolderCaption, 6168, 2580, MsgIcon::Warning);
+             kSetFolderCaption, 6168, 2580, MsgIcon::Warning, text);
     } else {
         Show(QStringLiteral("Invalid drive portion specified in the edit field !"), kSetFolderCaption,
              6168, 6163, MsgIcon::Warning);
