@@ -74,6 +74,7 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     messageSink_ = std::make_unique<GuiMessageSink>(this);
     messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     language_ = InstallLanguage(*this);
+    FollowLanguage(*this, viewers_);
     UpdateTitle();
 }
 
