@@ -9,8 +9,10 @@
 #include "app/window_helpers.h"
 #include "app/window_keys.h"
 #include "app/window_shortcuts.h"
+#include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
+#include "browse/ui/navigation_controller.h"
 #include "lang/ui/language_controller.h"
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
@@ -73,6 +75,7 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     messageSink_ = std::make_unique<GuiMessageSink>(this);
     messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     language_ = InstallLanguage(*this);
+    FollowLanguage(*this, viewers_);
     UpdateTitle();
 }
 
@@ -274,8 +277,12 @@ void TfrmTVX::FirstShow()
     UpdateTitle();
     if (fcb_->currentIndex() < 0 && fcb_->count() > 0) fcb_->setCurrentIndex(0);
     fcb_->fcbChange();
-    // Until a folder tree hands over a folder, the list shows the current directory.
-    if (flb_->Directory().isEmpty()) flb_->SetDirectory(QDir::currentPath());
+    // The program starts in the current directory; reaching it is no step to go back from.
+    if (flb_->Directory().isEmpty()) {
+        const QString start = QDir::currentPath();
+        if (navigation_ && navigation_->Tree()) navigation_->Tree()->NavigateTo(start, 0, false);
+        if (flb_->Directory().isEmpty()) flb_->SetDirectory(start);
+    }
     flb_->SetFillSuppressed(false);
     flb_->SetSortColumn(0);
     // The folder may be big: the window paints first (ListStartFolder).
@@ -345,8 +352,12 @@ void TfrmTVX::SetDoubleClickTag(int tag)
 
 void TfrmTVX::SetFolderInputBox(QWidget* box)
 {
-    folderInputBox_ = box;
-    if (box) box->setVisible(action(QStringLiteral("atViewFI"))->isChecked());
+    if (!box) return;
+    // The box follows the command's checked state, also when start-up or the settings
+    // set it without running the command.
+    QAction* view = action(QStringLiteral("atViewFI"));
+    box->setVisible(view->isChecked());
+    connect(view, &QAction::toggled, box, &QWidget::setVisible);
 }
 
 } // namespace tvx

@@ -7,7 +7,6 @@
 #include "app/rename_pages.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -168,7 +167,6 @@ private:
     TWindowShortcuts* shortcuts_ = nullptr;
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
-    QPointer<QWidget> folderInputBox_;
     TLanguageController* language_ = nullptr;
 
     std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};

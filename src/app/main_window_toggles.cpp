@@ -26,14 +26,13 @@ void TfrmTVX::ApplyToggle(QAction* a, bool checked)
     else if (name == QLatin1String("atStayOnTop")) ApplyStayOnTop(checked);
     else if (name == QLatin1String("atViewTB")) tb_->setVisible(checked);
     else if (name == QLatin1String("atViewSB")) sb_->setVisible(checked);
-    else if (name == QLatin1String("atViewFI")) {
-        if (folderInputBox_) folderInputBox_->setVisible(checked);
-    } else if (name == QLatin1String("atClassicTTLB")) {
+    else if (name == QLatin1String("atClassicTTLB")) {
         ShowMsgLoc(QStringLiteral("The application must be re-started for the changes to take effect."),
                    QStringLiteral("Use Classic Title Bar"), 26670, 26680,
                    static_cast<int>(MsgIcon::Information), kMbOk);
     }
-    // "Fit Image In Screen" only keeps its checked state; the image view reads it.
+    // "Fit Image In Screen" only keeps its checked state; the image view reads it, and
+    // the folder input box follows "View Folder Input Box" by itself.
 }
 
 void TfrmTVX::ApplyStayOnTop(bool on)

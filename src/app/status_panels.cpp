@@ -25,23 +25,32 @@ protected:
     }
 };
 
-QLabel* TextPanel(QWidget* parent, int width)
+QLabel* FixedPanel(QWidget* parent, int width)
 {
     auto* label = new QLabel(parent);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
-    if (width > 0) {
-        // An ignored size policy would let the layout squeeze a fixed panel out of sight.
-        label->setFixedWidth(width);
-        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    } else {
-        // A long text must not widen the window.
-        label->setMinimumWidth(1);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
+    // An ignored size policy would let the layout squeeze a fixed panel out of sight.
+    label->setFixedWidth(width);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
+
+// A text panel that grows with the window from its floor and never asks for the width
+// of its text, so a long text cannot widen the window.
+class StretchPanel : public QLabel {
+public:
+    StretchPanel(QWidget* parent, int floor) : QLabel(parent)
+    {
+        setFrameShape(QFrame::StyledPanel);
+        setFrameShadow(QFrame::Sunken);
+        setTextFormat(Qt::PlainText);
+        setMinimumWidth(floor);
+    }
+    QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 } // namespace
 
@@ -51,14 +60,15 @@ TvxStatusBar::TvxStatusBar(QWidget* parent) : QStatusBar(parent)
     auto* icon = new IconPanel(this);
     icon->setFixedWidth(20);
     panels_[0] = icon;
-    panels_[1] = TextPanel(this, 0);
-    panels_[2] = TextPanel(this, 10);
-    panels_[3] = TextPanel(this, 350);
-    panels_[4] = TextPanel(this, 20);
-    // Panel 1 takes the width the others leave.
+    panels_[1] = new StretchPanel(this, 200);
+    panels_[2] = FixedPanel(this, 10);
+    panels_[3] = new StretchPanel(this, 350);
+    panels_[4] = FixedPanel(this, 20);
+    // Notes and summaries (panel 1) and the messages of runs (panel 3) share the width
+    // the fixed panels leave, each never below its size in the original.
     for (int i = 0; i < kPanelCount; ++i) {
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
-        addWidget(panels_[i], i == 1 ? 1 : 0);
+        addWidget(panels_[i], i == 1 || i == 3 ? 1 : 0);
     }
 }
 

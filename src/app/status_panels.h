@@ -1,6 +1,7 @@
 #pragma once
-// The main window's status bar: five fixed panels. Panel 0 shows the picture of the
-// double-click command, panel 1 hints and notes of commands, panel 3 messages of runs.
+// The main window's status bar: five panels. Panel 0 shows the picture of the
+// double-click command, panel 1 hints, notes of commands and summaries, panel 3 messages
+// of runs; panels 1 and 3 share the width the fixed others leave.
 
 #include <QIcon>
 #include <QStatusBar>

@@ -3,7 +3,7 @@
 #include "app/action_registry.h"
 #include "app/main_window.h"
 #include "lang/ui/help_window.h"
-#include "lang/ui/language_controller.h"
+#include "lang/ui/language_setup.h"
 #include "platform/key_codes.h"
 #include "settings/shortcut_storage.h"
 
@@ -80,10 +80,7 @@ QString TWindowShortcuts::Text(ShortcutValue value)
 QString NonVisibleShortcutsText(const TfrmTVX& window)
 {
     const RenamePageControls& pages = window.Pages();
-    TLanguageController* language = window.Language();
-    const TextLookup lookup = [language](int id) {
-        return language ? language->Lookup(id, 4096).value_or(QString()).toStdU16String() : std::u16string();
-    };
+    const TextLookup lookup = CurrentLanguageLookup(window);
     const NonVisibleNameTexts texts{lookup, pages.lblFrom->text().toStdU16String(),
                                     pages.lblTo->text().toStdU16String()};
     QStringList lines{QString()};

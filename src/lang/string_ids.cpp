@@ -133,6 +133,7 @@ constexpr InnateString kStrings[] = {
     {6058, u"%d item(s) will be renamed."},
     {2600, u"No item selected."},
     {2590, u"bytes"},
+    {10660, u"Empty Text File"},
     {6580, u"Loading %s properties..."},
     {6590, u"directoy"},
     {26665, u"Byte"},

@@ -42,7 +42,7 @@ VolumeKind KindOfVolume(const MountFacts& mount)
     if (IsNetworkType(type)) return VolumeKind::Network;
     if (type == QStringLiteral("iso9660") || type == QStringLiteral("udf")) return VolumeKind::Optical;
     if (type == QStringLiteral("ramfs") || type == QStringLiteral("tmpfs")) return VolumeKind::RamDisk;
-    return VolumeKind::Fixed;
+    return mount.removable ? VolumeKind::Removable : VolumeKind::Fixed;
 }
 
 QString VolumeCaption(const MountFacts& mount)

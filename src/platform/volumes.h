@@ -21,6 +21,7 @@ struct MountFacts {
     QString device;
     QString fileSystemType;
     QString label;
+    bool removable = false; // the device says its medium can be taken out
 };
 
 // "/", the volume of the home folder, volumes on a device under /dev/ and network
@@ -32,5 +33,9 @@ QString VolumeCaption(const MountFacts& mount);
 std::vector<Volume> ShownVolumes(const std::vector<MountFacts>& mounts, const QString& homeRoot);
 
 std::vector<Volume> MountedVolumes();
+
+// Whether the kernel reports the block device (a disk or one of its partitions, by its
+// path under /dev/) as removable; `sysClassBlock` is where the kernel lists the devices.
+bool DeviceIsRemovable(const QString& device, const QString& sysClassBlock = QStringLiteral("/sys/class/block"));
 
 } // namespace tvx::platform

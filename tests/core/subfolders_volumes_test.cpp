@@ -143,3 +143,50 @@ TEST(Volumes, WhichMountsAreShownAndHowTheyAreCalled)
     // The home folder's volume is shown whatever it is mounted from.
     EXPECT_TRUE(IsShownVolume({"/home", "rootfs", "overlay", ""}, "/home"));
 }
+
+TEST(Volumes, ARemovableDeviceIsARemovableDrive)
+{
+    EXPECT_EQ(KindOfVolume({"/media/ann/USB", "/dev/sdb1", "vfat", "USB", true}), VolumeKind::Removable);
+    EXPECT_EQ(KindOfVolume({"/", "/dev/sda2", "ext4", "", false}), VolumeKind::Fixed);
+    // Optical drives call themselves removable as well: they keep their own picture.
+    EXPECT_EQ(KindOfVolume({"/cdrom", "/dev/sr0", "iso9660", "DISC", true}), VolumeKind::Optical);
+    const auto shown = ShownVolumes({{"/media/ann/USB", "/dev/sdb1", "vfat", "USB", true}}, "/home");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, VolumeKind::Removable);
+}
+
+TEST(Volumes, RemovableFlagIsTheKernelsOfTheDiskOrItsPartition)
+{
+    // A small copy of /dev and /sys/class/block: partitions are folders inside their
+    // disk's folder, and only disks carry the flag.
+    QTemporaryDir tmp;
+    QDir root(tmp.path());
+    for (const char* folder : {"dev/disk/by-label", "devices/sdb/sdb1", "devices/sda/sda2", "devices/sr0", "class"})
+        ASSERT_TRUE(root.mkpath(folder));
+    for (const char* node : {"dev/sdb", "dev/sdb1", "dev/sda2", "dev/sr0", "dev/loop9"}) {
+        QFile file(root.filePath(node));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::pair<const char*, const char*> flags[] = {
+        {"devices/sdb/removable", "1\n"}, {"devices/sda/removable", "0\n"}, {"devices/sr0/removable", "1\n"}};
+    for (const auto& [path, text] : flags) {
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const std::pair<const char*, const char*> links[] = {{"class/sdb", "../devices/sdb"},
+                                                         {"class/sdb1", "../devices/sdb/sdb1"},
+                                                         {"class/sda2", "../devices/sda/sda2"},
+                                                         {"class/sr0", "../devices/sr0"},
+                                                         {"dev/disk/by-label/USB", "../../sdb1"}};
+    for (const auto& [link, target] : links) ASSERT_TRUE(QFile::link(target, root.filePath(link)));
+
+    const QString sys = root.filePath("class");
+    EXPECT_TRUE(DeviceIsRemovable(root.filePath("dev/sdb1"), sys));
+    EXPECT_TRUE(DeviceIsRemovable(root.filePath("dev/sdb"), sys));
+    EXPECT_TRUE(DeviceIsRemovable(root.filePath("dev/disk/by-label/USB"), sys));
+    EXPECT_TRUE(DeviceIsRemovable(root.filePath("dev/sr0"), sys));
+    EXPECT_FALSE(DeviceIsRemovable(root.filePath("dev/sda2"), sys));
+    EXPECT_FALSE(DeviceIsRemovable(root.filePath("dev/loop9"), sys)); // unknown to the kernel's list
+    EXPECT_FALSE(DeviceIsRemovable(root.filePath("dev/missing"), sys));
+}

@@ -7,8 +7,10 @@
 #include "browse/ui/navigation_controller.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -62,6 +64,47 @@ private Q_SLOTS:
         window.pnlDir().btnDirBack->click();
         QCOMPARE(tree->CurrentPath(), base + "/one/two");
         QCOMPARE(box->text(), base + "/one/two");
+    }
+
+    void folderBoxShowsAtStartWhileItsCommandIsChecked()
+    {
+        TfrmTVX window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
+        QAction* view = window.action(QStringLiteral("atViewFI"));
+        QVERIFY(view->isChecked());
+        QVERIFY(box->isVisible());
+        view->trigger();
+        QVERIFY(!box->isVisible());
+        // As the settings set it at start-up, without running the command.
+        view->setChecked(true);
+        QVERIFY(box->isVisible());
+    }
+
+    void theStartFolderIsNoStepBack()
+    {
+        QTemporaryDir tmp;
+        const QString base = QDir(tmp.path()).canonicalPath();
+        QVERIFY(QDir(base).mkpath("start"));
+        QVERIFY(ChangeCurrentFolder(base + "/start"));
+        TfrmTVX window;
+        TNrvDirTreeW* tree = window.Navigation()->Tree();
+        tree->SetVolumeLister([base] {
+            return std::vector<platform::Volume>{{base, base, platform::VolumeKind::Fixed}};
+        });
+        QSignalSpy settled(tree, &TNrvDirTreeW::Changed);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(settled.count() > 0);
+        QCOMPARE(tree->CurrentPath(), base + "/start");
+        QCOMPARE(tree->NodePath(tree->SelectedNode()), base + "/start");
+        QCOMPARE(window.CandidateList()->Directory(), base + "/start");
+        QCOMPARE(tree->History().BackItems(), QStringList());
+
+        window.pnlDir().btnDirBack->click();
+        QCOMPARE(window.sb()->PanelText(1), QStringLiteral("No more directory history for retreat!"));
+        QCOMPARE(tree->CurrentPath(), base + "/start");
     }
 
 private:

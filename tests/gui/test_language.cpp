@@ -7,6 +7,8 @@
 #include "lang/string_ids.h"
 #include "lang/ui/language_controller.h"
 #include "support/message_recorder.h"
+#include "viewers/ui/text_peek.h"
+#include "viewers/ui/viewers.h"
 
 #include <QtTest>
 
@@ -63,6 +65,7 @@ const QByteArray kKorean = "\xEF\xBB\xBF# test language\n"
                            "10490=%s %s\n"
                            "2845=KO restart [%s]\n2850=KO caption\n"
                            "3520=<img src='/etc/hostname'>\n"
+                           "10760=KO copy\n"
                            "this line is broken\n"
                            "99999999999=overflow\n";
 
@@ -146,9 +149,11 @@ private Q_SLOTS:
         Window win(folder);
         TfrmTVX& w = win.w;
         w.PageControl().SetInitializing(false);
+        QMenu* peekMenu = w.Viewers().Peek().PreparedMenu(); // made before the change
         win.Click(win.Item(QStringLiteral("Korean")));
 
         QVERIFY(win.Item(QStringLiteral("Korean"))->isChecked());
+        QCOMPARE(peekMenu->actions()[0]->text(), QStringLiteral("KO copy"));
         QVERIFY(!win.language().InnateItem()->isChecked());
         QCOMPARE(win.language().LanguagePath(), folder.Path() + QStringLiteral("korean.lng"));
         QCOMPARE(win.language().ChosenLanguage(), QStringLiteral("korean.lng"));

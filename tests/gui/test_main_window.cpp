@@ -278,6 +278,46 @@ private Q_SLOTS:
         QCOMPARE(w.cbxFrom()->itemText(31), QStringLiteral("text 8"));
     }
 
+    void statusMessagePanelTakesTheFreeWidth()
+    {
+        TfrmTVX w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString message = QStringLiteral("100000 item(s) will be renamed.");
+        const QString note = QStringLiteral("No more directory history for retreat!");
+        w.sb()->SetPanelText(3, message);
+        w.sb()->SetPanelText(1, note);
+        int messageWidth = 0;
+        auto panelsFit = [&] {
+            QCoreApplication::processEvents();
+            const TvxStatusBar* sb = w.sb();
+            const int fixed[TvxStatusBar::kPanelCount] = {20, 0, 10, 0, 20};
+            for (int i = 0; i < TvxStatusBar::kPanelCount; ++i) {
+                if (fixed[i] > 0) QCOMPARE(sb->Panel(i)->width(), fixed[i]);
+                if (i > 0) QVERIFY(sb->Panel(i - 1)->geometry().right() < sb->Panel(i)->x());
+            }
+            QVERIFY(sb->Panel(4)->geometry().right() < sb->width());
+            for (int i : {1, 3}) {
+                auto* panel = static_cast<QLabel*>(sb->Panel(i));
+                QVERIFY(panel->isVisible());
+                QVERIFY(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+            }
+            QVERIFY(sb->Panel(1)->width() >= 200);
+            QVERIFY(sb->Panel(3)->width() >= 350);
+            // Between them all the width the fixed panels leave but the gaps and the grip.
+            QVERIFY(sb->Panel(1)->width() + sb->Panel(3)->width() > sb->width() - 50 - 60);
+            messageWidth = sb->Panel(3)->width();
+        };
+        panelsFit();
+        const int atDesignWidth = messageWidth;
+        w.resize(1500, 700);
+        panelsFit();
+        QVERIFY(messageWidth > atDesignWidth);
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+        panelsFit();
+    }
+
     void candidatePopupNumbersItsCommands()
     {
         TfrmTVX w;

@@ -13,6 +13,14 @@
 
 namespace tvx {
 
+TextLookup CurrentLanguageLookup(const TfrmTVX& window)
+{
+    return [&window](int id) {
+        const TLanguageController* language = window.Language();
+        return language ? language->Lookup(id, 4096).value_or(QString()).toStdU16String() : std::u16string();
+    };
+}
+
 TLanguageController* InstallLanguage(TfrmTVX& window)
 {
     auto* language = new TLanguageController(window);

@@ -2,7 +2,7 @@
 
 #include "app/action_registry.h"
 #include "app/main_window.h"
-#include "lang/ui/language_controller.h"
+#include "lang/ui/language_setup.h"
 #include "app/status_panels.h"
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
@@ -86,10 +86,7 @@ TRenameCommands* AttachRenameCommands(TfrmTVX& window)
     w.selectFolder = [list](const QString& path) { list->SetDirectory(path); };
     w.showFailedList = [&window] { return (window.Flags()[0] & 0x40) != 0; };
     // Texts of the current language, looked up when a command shows them.
-    w.lookup = [&window](int id) {
-        TLanguageController* language = window.Language();
-        return language ? language->Lookup(id, 4096).value_or(QString()).toStdU16String() : std::u16string();
-    };
+    w.lookup = CurrentLanguageLookup(window);
     w.ownFileName = platform::SplitPath(platform::ProgramFilePath()).second;
     if (NavigationController* navigation = window.Navigation(); navigation && navigation->Tree()) {
         TNrvDirTreeW* tree = navigation->Tree();

@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "browse/ui/file_list_view.h"
+#include "lang/ui/language_controller.h"
+#include "lang/ui/language_setup.h"
 #include "text/message_sink.h"
 #include "viewers/ui/viewers.h"
 
@@ -28,6 +30,7 @@ TViewers* AttachViewers(TfrmTVX& window)
     w.showMessage = [&window](const QString& text, const QString& caption) {
         window.ShowMsg(text, caption, 0, static_cast<int>(MsgIcon::Information), kMbOk);
     };
+    w.lookup = CurrentLanguageLookup(window);
     auto* viewers = new TViewers(std::move(w), &window);
     QObject::connect(window.CandidateList(), &TNrvFileListViewW::chosenChanged, viewers,
                      [viewers, &window](int index) {
@@ -35,6 +38,13 @@ TViewers* AttachViewers(TfrmTVX& window)
                      });
     QObject::connect(&window, &TfrmTVX::viewersResetRequested, viewers, &TViewers::Reset);
     return viewers;
+}
+
+void FollowLanguage(TfrmTVX& window, TViewers* viewers)
+{
+    // The peek's menu holds its captions: give them the new language's texts.
+    QObject::connect(window.Language(), &TLanguageController::languageApplied, viewers,
+                     [&window, viewers] { viewers->SetTextLookup(CurrentLanguageLookup(window)); });
 }
 
 } // namespace tvx

@@ -10,4 +10,7 @@ class TViewers;
 // The viewers object is owned by the window.
 TViewers* AttachViewers(TfrmTVX& window);
 
+// Keeps the viewers' own texts (the peek's menu) in the window's current language.
+void FollowLanguage(TfrmTVX& window, TViewers* viewers);
+
 } // namespace tvx
