@@ -28,12 +28,17 @@ protected:
     }
 };
 
-QLabel* FixedPanel(QWidget* parent, int width)
+void LookLikePanel(QLabel* label)
 {
-    auto* label = new QLabel(parent);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
+}
+
+QLabel* FixedPanel(QWidget* parent, int width)
+{
+    auto* label = new QLabel(parent);
+    LookLikePanel(label);
     // An ignored size policy would let the layout squeeze a fixed panel out of sight.
     label->setFixedWidth(width);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -47,9 +52,7 @@ class StretchPanel : public QLabel {
 public:
     StretchPanel(QWidget* parent, int floor) : QLabel(parent), floor_(floor)
     {
-        setFrameShape(QFrame::StyledPanel);
-        setFrameShadow(QFrame::Sunken);
-        setTextFormat(Qt::PlainText);
+        LookLikePanel(this);
         setMinimumWidth(floor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
