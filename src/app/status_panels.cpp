@@ -1,7 +1,10 @@
 #include "app/status_panels.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tvx {
 
@@ -25,31 +28,43 @@ protected:
     }
 };
 
-QLabel* FixedPanel(QWidget* parent, int width)
+void LookLikePanel(QLabel* label)
 {
-    auto* label = new QLabel(parent);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setTextFormat(Qt::PlainText);
+}
+
+QLabel* FixedPanel(QWidget* parent, int width)
+{
+    auto* label = new QLabel(parent);
+    LookLikePanel(label);
     // An ignored size policy would let the layout squeeze a fixed panel out of sight.
     label->setFixedWidth(width);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 
-// A text panel that grows with the window from its floor and never asks for the width
-// of its text, so a long text cannot widen the window.
+// A text panel that grows with the window from its floor. It asks for the width of its
+// text, so the shared width goes where the longer text is, but never needs more than its
+// floor, so a long text cannot widen the window.
 class StretchPanel : public QLabel {
 public:
-    StretchPanel(QWidget* parent, int floor) : QLabel(parent)
+    StretchPanel(QWidget* parent, int floor) : QLabel(parent), floor_(floor)
     {
-        setFrameShape(QFrame::StyledPanel);
-        setFrameShadow(QFrame::Sunken);
-        setTextFormat(Qt::PlainText);
+        LookLikePanel(this);
         setMinimumWidth(floor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
-    QSize sizeHint() const override { return {minimumWidth(), QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override
+    {
+        const QSize text = QLabel::sizeHint();
+        return {std::max(floor_, text.width()), text.height()};
+    }
+    QSize minimumSizeHint() const override { return {floor_, QLabel::sizeHint().height()}; }
+
+private:
+    int floor_;
 };
 
 } // namespace
@@ -57,19 +72,27 @@ public:
 TvxStatusBar::TvxStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("sb"));
-    auto* icon = new IconPanel(this);
+    // The panels sit in a row of their own: the status bar's layout gives a stretched
+    // widget only its minimum and then shares out the rest, whatever its text needs.
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* icon = new IconPanel(row);
     icon->setFixedWidth(20);
     panels_[0] = icon;
-    panels_[1] = new StretchPanel(this, 200);
-    panels_[2] = FixedPanel(this, 10);
-    panels_[3] = new StretchPanel(this, 350);
-    panels_[4] = FixedPanel(this, 20);
+    panels_[1] = new StretchPanel(row, 200);
+    panels_[2] = FixedPanel(row, 10);
+    panels_[3] = new StretchPanel(row, 350);
+    panels_[4] = FixedPanel(row, 20);
     // Notes and summaries (panel 1) and the messages of runs (panel 3) share the width
-    // the fixed panels leave, each never below its size in the original.
+    // the fixed panels leave, each never below its size in the original: each first gets
+    // the width of its text, and what a window is short of or has to spare is shared.
     for (int i = 0; i < kPanelCount; ++i) {
         panels_[i]->setObjectName(QStringLiteral("sbPanel%1").arg(i));
-        addWidget(panels_[i], i == 1 || i == 3 ? 1 : 0);
+        layout->addWidget(panels_[i]);
     }
+    addWidget(row, 1);
 }
 
 QString TvxStatusBar::PanelText(int panel) const

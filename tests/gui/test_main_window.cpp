@@ -280,42 +280,64 @@ private Q_SLOTS:
 
     void statusMessagePanelTakesTheFreeWidth()
     {
-        TfrmTVX w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString message = QStringLiteral("100000 item(s) will be renamed.");
-        const QString note = QStringLiteral("No more directory history for retreat!");
-        w.sb()->SetPanelText(3, message);
-        w.sb()->SetPanelText(1, note);
-        int messageWidth = 0;
-        auto panelsFit = [&] {
-            QCoreApplication::processEvents();
-            const TvxStatusBar* sb = w.sb();
-            const int fixed[TvxStatusBar::kPanelCount] = {20, 0, 10, 0, 20};
-            for (int i = 0; i < TvxStatusBar::kPanelCount; ++i) {
-                if (fixed[i] > 0) QCOMPARE(sb->Panel(i)->width(), fixed[i]);
-                if (i > 0) QVERIFY(sb->Panel(i - 1)->geometry().right() < sb->Panel(i)->x());
-            }
-            QVERIFY(sb->Panel(4)->geometry().right() < sb->width());
-            for (int i : {1, 3}) {
-                auto* panel = static_cast<QLabel*>(sb->Panel(i));
-                QVERIFY(panel->isVisible());
-                QVERIFY(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
-            }
-            QVERIFY(sb->Panel(1)->width() >= 200);
-            QVERIFY(sb->Panel(3)->width() >= 350);
-            // Between them all the width the fixed panels leave but the gaps and the grip.
-            QVERIFY(sb->Panel(1)->width() + sb->Panel(3)->width() > sb->width() - 50 - 60);
-            messageWidth = sb->Panel(3)->width();
+        // Notes and summaries (panel 1) and messages of runs (panel 3) share the free width:
+        // a long summary beside a short message, a long message beside a short note.
+        const std::pair<QString, QString> texts[] = {
+            {QStringLiteral("No more directory history for retreat!"),
+             QStringLiteral("100000 item(s) will be renamed.")},
+            {QStringLiteral("Size: 0 bytes, Type: JPEG image, Date Modified: 12/13/2026 (Su) 06:29"),
+             QStringLiteral("20 item(s) will be renamed.")},
+            {QStringLiteral("Item copied."),
+             QStringLiteral("A rename failed for 12 item(s) in /home/ann/Pictures/2026/Holiday")},
         };
-        panelsFit();
-        const int atDesignWidth = messageWidth;
-        w.resize(1500, 700);
-        panelsFit();
-        QVERIFY(messageWidth > atDesignWidth);
-        w.showMaximized();
-        QTRY_VERIFY(w.isMaximized());
-        panelsFit();
+        for (const auto& [note, message] : texts) {
+            TfrmTVX w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.sb()->SetPanelText(3, message);
+            w.sb()->SetPanelText(1, note);
+            int messageWidth = 0;
+            auto panelsFit = [&](bool textsFit) {
+                QCoreApplication::processEvents();
+                const TvxStatusBar* sb = w.sb();
+                const int fixed[TvxStatusBar::kPanelCount] = {20, 0, 10, 0, 20};
+                for (int i = 0; i < TvxStatusBar::kPanelCount; ++i) {
+                    if (fixed[i] > 0) QCOMPARE(sb->Panel(i)->width(), fixed[i]);
+                    if (i > 0) QVERIFY(sb->Panel(i - 1)->geometry().right() < sb->Panel(i)->x());
+                }
+                QVERIFY(sb->Panel(4)->mapTo(sb, QPoint(sb->Panel(4)->width(), 0)).x() <= sb->width());
+                for (int i : {1, 3}) {
+                    auto* panel = static_cast<QLabel*>(sb->Panel(i));
+                    QVERIFY(panel->isVisible());
+                    if (!textsFit) continue;
+                    QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
+                             qPrintable(panel->text()));
+                }
+                QVERIFY(sb->Panel(1)->width() >= 200);
+                QVERIFY(sb->Panel(3)->width() >= 350);
+                // Between them all the width the fixed panels leave but the gaps and the grip.
+                QVERIFY(sb->Panel(1)->width() + sb->Panel(3)->width() > sb->width() - 50 - 60);
+                messageWidth = sb->Panel(3)->width();
+            };
+            panelsFit(true);
+            const int atDesignWidth = messageWidth;
+            w.resize(1500, 700);
+            panelsFit(true);
+            QVERIFY(messageWidth > atDesignWidth);
+            w.showMaximized();
+            QTRY_VERIFY(w.isMaximized());
+            QCoreApplication::processEvents();
+            // A screen narrower than the window's least width leaves less than the texts need.
+            panelsFit(w.width() >= TfrmTVX::kDesignWidth);
+            // A text longer than the window is cut; it does not widen the window.
+            w.showNormal();
+            QTRY_VERIFY(!w.isMaximized());
+            w.resize(TfrmTVX::kDesignWidth, TfrmTVX::kDesignHeight);
+            w.sb()->SetPanelText(3, message.repeated(40));
+            QCoreApplication::processEvents();
+            QCOMPARE(w.width(), TfrmTVX::kDesignWidth);
+            QVERIFY(w.sb()->Panel(4)->mapTo(w.sb(), QPoint(w.sb()->Panel(4)->width(), 0)).x() <= w.sb()->width());
+        }
     }
 
     void candidatePopupNumbersItsCommands()
