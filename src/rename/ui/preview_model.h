@@ -9,7 +9,6 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <functional>
-#include <optional>
 
 namespace tvx {
 
@@ -31,9 +30,9 @@ public:
     int CheckedCount() const { return checked_; }
     int FaultCount() const { return faults_; }
     void SetAllChecked(bool checked);
-    // Marks the rows the run will refuse or fail in that folder; kept for re-marking
-    // when check boxes change.
-    void UpdateForecast(ForecastFolder folder);
+    // Marks the rows the run will refuse or fail in the folder whose entry names
+    // `entries` gives; check boxes changed later re-mark what they can change.
+    void UpdateForecast(const EntryNamesFn& entries, std::u16string_view ownFileName, size_t nameLimit);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,10 +47,10 @@ Q_SIGNALS:
 
 private:
     void Recount();
-    void Reforecast();
+    void RowsChanged(int first, int last);
 
     std::vector<PreviewRow> rows_;
-    std::optional<ForecastFolder> folder_; // the folder as the last forecast saw it
+    RunForecast forecast_;
     IconFn icons_;
     QString captions_[2] = {QStringLiteral("To"), QStringLiteral("From")};
     int checked_ = 0;
