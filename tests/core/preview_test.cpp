@@ -187,7 +187,9 @@ TEST(Forecast, CheckBoxChangesReMarkAsTheWholeForecastWould)
                 EXPECT_EQ(rows[i].fault, whole[i].fault);
                 EXPECT_EQ(rows[i].faultRow, whole[i].faultRow);
                 const bool changed = rows[i].fault != before[i].fault || rows[i].faultRow != before[i].faultRow;
-                if (changed) EXPECT_TRUE(static_cast<int>(i) >= first && static_cast<int>(i) <= last);
+                if (changed) {
+                    EXPECT_TRUE(static_cast<int>(i) >= first && static_cast<int>(i) <= last);
+                }
             }
         }
     }
@@ -214,4 +216,18 @@ TEST(Forecast, RerunAfterManyChangesMatchesAFreshForecast)
     auto whole = rows;
     EXPECT_EQ(forecast.Rerun(rows), ForecastRun(whole, folder));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].fault, whole[i].fault) << i;
+}
+
+TEST(Preview, PooledNamesStayPutAcrossBlocksAndMoves)
+{
+    NamePool pool;
+    std::vector<std::u16string> added;
+    std::vector<std::u16string_view> views;
+    // Enough names to fill a few blocks, one longer than a block, and an empty one.
+    for (int i = 0; i < 6000; ++i) added.push_back(u"name_" + std::u16string(static_cast<size_t>(i % 40), u'x'));
+    added.insert(added.begin() + 3000, std::u16string(40000, u'L'));
+    added.insert(added.begin() + 10, std::u16string());
+    for (const auto& name : added) views.push_back(pool.Add(name));
+    NamePool moved = std::move(pool);
+    for (size_t i = 0; i < added.size(); ++i) ASSERT_EQ(views[i], added[i]) << i;
 }

@@ -181,7 +181,7 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     QAbstractItemModel* candidateModel = candidates->view() ? candidates->view()->model() : nullptr;
     for (int i = 0; i < n; ++i) {
         int icon = candidates->ItemNfoAt(i).icon;
-        list.push_back({ToU(candidates->ItemAt(i)), icon});
+        list.push_back({candidates->NameAt(i), icon});
         if (candidateModel && icons_.find(icon) == icons_.end())
             icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
     }
@@ -193,7 +193,7 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     }
     const std::u16string folder = ToU(previewFolder_);
     bool listed = !result.rows.empty();
-    model_->SetRows(std::move(result.rows));
+    model_->SetRows(std::move(result.rows), std::move(result.names));
     model_->UpdateForecast([&](const EntryVisitor& visit) { platform::ForEachEntryName(folder, visit); },
                            w_.ownFileName, platform::NameLimit(folder));
     building_ = false;

@@ -8,7 +8,7 @@
 namespace tvx {
 
 namespace {
-QString ToQ(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString ToQ(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 } // namespace
 
 PreviewModel::PreviewModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -20,11 +20,12 @@ void PreviewModel::SetColumnCaptions(const QString& to, const QString& from)
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-void PreviewModel::SetRows(std::vector<PreviewRow> rows)
+void PreviewModel::SetRows(std::vector<PreviewRow> rows, NamePool names)
 {
     beginResetModel();
     forecast_.Clear();
     rows_ = std::move(rows);
+    names_ = std::move(names);
     endResetModel();
     Recount();
 }

@@ -22,8 +22,9 @@ public:
     void SetIconProvider(IconFn icons) { icons_ = std::move(icons); }
     void SetColumnCaptions(const QString& to, const QString& from);
 
-    // Replaces every row; the check boxes are taken as they are.
-    void SetRows(std::vector<PreviewRow> rows);
+    // Replaces every row; the check boxes are taken as they are. The rows' names live in
+    // `names`, or elsewhere for as long as the rows are shown.
+    void SetRows(std::vector<PreviewRow> rows, NamePool names = {});
     void Clear() { SetRows({}); }
     const std::vector<PreviewRow>& Rows() const { return rows_; }
 
@@ -50,6 +51,7 @@ private:
     void RowsChanged(int first, int last);
 
     std::vector<PreviewRow> rows_;
+    NamePool names_;
     RunForecast forecast_;
     IconFn icons_;
     QString captions_[2] = {QStringLiteral("To"), QStringLiteral("From")};
