@@ -44,11 +44,19 @@ enum class RowFault {
     OwnFile        // the program's own file name: the run leaves the row out
 };
 
-// A row's names live elsewhere (the preview's NamePool, or strings of the caller's that
-// outlive the rows).
+// A name kept elsewhere (the preview's NamePool, a literal, a string that outlives the
+// row). A temporary string is refused: it would be gone before the row is read.
+struct HeldName : std::u16string_view {
+    using std::u16string_view::basic_string_view;
+    HeldName() = default;
+    HeldName(std::u16string_view name) : std::u16string_view(name) {}
+    HeldName(const std::u16string& name) : std::u16string_view(name) {}
+    HeldName(std::u16string&&) = delete;
+};
+
 struct PreviewRow {
-    std::u16string_view newName; // "To"
-    std::u16string_view oldName; // "From"
+    HeldName newName; // "To"
+    HeldName oldName; // "From"
     int imageIndex = -1;
     bool checked = true;
     RowFault fault = RowFault::None;
