@@ -74,7 +74,8 @@ TEST(RenameRun, NamesTooLongOrUnusableAreRefusedBeforeTheDisk)
 {
     TempFolder dir;
     for (auto n : {"a", "b"}) dir.Touch(n);
-    auto rows = Rows({{u"a", std::u16string(256, u'x').c_str()}, {u"b", u".."}});
+    const std::u16string tooLong(256, u'x');
+    auto rows = Rows({{u"a", tooLong.c_str()}, {u"b", u".."}});
     auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kFailed, kFailed}));
     EXPECT_EQ(result.rows[0].move.failure, platform::MoveFailure::NameTooLong);
