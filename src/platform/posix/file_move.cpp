@@ -195,6 +195,20 @@ MoveResult FolderMover::Move(std::u16string_view oldName, std::u16string_view ne
     return MoveEncoded(fd_, EncodeFileName(oldName), EncodeFileName(newName));
 }
 
+EntryIdentity FolderMover::Identify(std::u16string_view name) const
+{
+    struct stat st {};
+    if (fd_ < 0 || !IsUsableEntryName(name) || !StatEntry(fd_, EncodeFileName(name), st)) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+EntryIdentity FolderMover::FolderIdentity() const
+{
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 MoveResult MoveInFolder(std::u16string_view folder, std::u16string_view oldName,
                         std::u16string_view newName)
 {
