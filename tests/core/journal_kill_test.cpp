@@ -62,7 +62,9 @@ std::string RunHelper(std::vector<std::string> args, bool kill)
     ::close(in[1]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (kill) EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << said;
+    if (kill) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << said;
+    }
     return said;
 }
 

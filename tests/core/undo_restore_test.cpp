@@ -145,7 +145,10 @@ TEST(UndoJournalStore, InterruptedRunIsSettledWithTheUser)
         EXPECT_EQ(restored.multiple.UndoOldNames.size(), c.recordPairs);
         if (c.answer == kIdYes) {
             b.ExpectAllBack();
-            if (c.questions) EXPECT_EQ(messages.shown[1].text, u"Undo successfully done for " + U(std::to_string(c.moved)) + u" of " + U(std::to_string(c.moved)) + u" name(s).");
+            const std::u16string n = U(std::to_string(c.moved));
+            if (c.questions) {
+                EXPECT_EQ(messages.shown[1].text, u"Undo successfully done for " + n + u" of " + n + u" name(s).");
+            }
             EXPECT_TRUE(b.StateNames().empty());
         } else {
             EXPECT_EQ(b.StateNames(), std::vector<std::string>{"undo-multiple.journal"});
