@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string again = tvx::JournalBody(j);
     if (j.complete) again += tvx::CompletionMarks(renamed);
     if (j.undoBegun) again += tvx::kUndoMark;
-    tvx::JournalReadResult back = tvx::ReadJournal(std::span(reinterpret_cast<const uint8_t*>(again.data()), again.size()));
+    tvx::JournalReadResult back =
+        tvx::ReadJournal(std::span(reinterpret_cast<const uint8_t*>(again.data()), again.size()));
     if (!back.Ok() || back.journal.folder != j.folder || back.journal.device != j.device ||
         back.journal.kind != j.kind || back.journal.complete != j.complete || back.journal.undoBegun != j.undoBegun ||
         back.journal.rows.size() != j.rows.size())

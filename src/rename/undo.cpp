@@ -103,7 +103,8 @@ UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& 
     // can go back to it.
     for (size_t k = record.UndoOldNames.size(); k-- > 0;) {
         // Another program may have put another file under the new name since.
-        bool ours = !checkIds || !record.UndoIds[k].Known() || mover.Identify(record.UndoNewNames[k]) == record.UndoIds[k];
+        const platform::EntryIdentity* id = checkIds && record.UndoIds[k].Known() ? &record.UndoIds[k] : nullptr;
+        bool ours = !id || mover.Identify(record.UndoNewNames[k]) == *id;
         if (ours && mover.Move(record.UndoNewNames[k], record.UndoOldNames[k]).Ok()) {
             replay.movedBack[k] = true;
             ++replay.moved;

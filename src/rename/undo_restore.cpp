@@ -116,7 +116,8 @@ void Settle(UndoJournalStore& store, const std::u16string& path, const Journal& 
         return;
     }
     std::u16string question =
-        Filled(undo ? Localized(lookup, kUndoQuestion, kUndoQuestionText) : Localized(lookup, kRunQuestion, kRunQuestionText),
+        Filled(undo ? Localized(lookup, kUndoQuestion, kUndoQuestionText)
+                    : Localized(lookup, kRunQuestion, kRunQuestionText),
                {journal.folder.c_str(), r.atNew, r.considered});
     UndoMultipleRecord record = std::move(r.moved);
     if (Show(lookup, std::move(question), MsgIcon::Question, kMbYesNo) == kIdYes) {

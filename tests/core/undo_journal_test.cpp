@@ -55,7 +55,10 @@ TEST(UndoJournal, MarksTellWhatMovedAndWhetherTheRunEnded)
 {
     Journal j;
     j.folder = u"/f";
-    for (int k = 0; k < 6; ++k) j.rows.push_back({u"o" + std::u16string(1, u'0' + k), u"n" + std::u16string(1, u'0' + k), {1, 10u + k}, true});
+    for (int k = 0; k < 6; ++k) {
+        const std::u16string digit(1, static_cast<char16_t>(u'0' + k));
+        j.rows.push_back({u"o" + digit, u"n" + digit, {1, 10u + k}, true});
+    }
     const std::vector<bool> renamed = {true, false, false, true, false, true};
     const std::string marks = CompletionMarks(renamed);
     EXPECT_EQ(marks, "unmoved 1 2\nunmoved 4 4\ncomplete\n");
