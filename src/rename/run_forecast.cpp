@@ -29,7 +29,7 @@ public:
     {
         size_t size = 16;
         while (size < rows.size() * 4) size <<= 1;
-        slots_.assign(size, 0);
+        slots_.assign(size, Slot{});
         mask_ = size - 1;
         firstUse_.reserve(rows.size());
     }
@@ -37,37 +37,49 @@ public:
     uint32_t Number(uint32_t use)
     {
         std::u16string_view name = NameOf(use);
-        size_t at = Slot(name);
-        if (slots_[at] == 0) {
+        const size_t hash = std::hash<std::u16string_view>{}(name);
+        Slot& slot = slots_[Find(name, hash)];
+        if (slot.number == 0) {
             firstUse_.push_back(use);
-            slots_[at] = static_cast<uint32_t>(firstUse_.size());
+            slot = {static_cast<uint32_t>(firstUse_.size()), Tag(hash)};
         }
-        return slots_[at] - 1;
+        return slot.number - 1;
     }
     // The name's number, or -1 when no row has it.
     int64_t Find(std::u16string_view name) const
     {
-        uint32_t slot = slots_[Slot(name)];
-        return slot == 0 ? -1 : static_cast<int64_t>(slot) - 1;
+        const uint32_t number = slots_[Find(name, std::hash<std::u16string_view>{}(name))].number;
+        return number == 0 ? -1 : static_cast<int64_t>(number) - 1;
     }
     uint32_t Count() const { return static_cast<uint32_t>(firstUse_.size()); }
 
 private:
+    // A name's number + 1 (0: a free slot) and more bits of its hash, so that most
+    // other names are passed over without reading them.
+    struct Slot {
+        uint32_t number = 0;
+        uint32_t tag = 0;
+    };
+    static uint32_t Tag(size_t hash) { return static_cast<uint32_t>(hash >> 32); }
+
     // A use is a row's old name (2 * row) or its new name (2 * row + 1).
     std::u16string_view NameOf(uint32_t use) const
     {
         const PreviewRow& row = rows_[use / 2];
         return use % 2 ? row.newName : row.oldName;
     }
-    size_t Slot(std::u16string_view name) const
+    size_t Find(std::u16string_view name, size_t hash) const
     {
-        size_t at = std::hash<std::u16string_view>{}(name) & mask_;
-        while (slots_[at] != 0 && NameOf(firstUse_[slots_[at] - 1]) != name) at = (at + 1) & mask_;
-        return at;
+        const uint32_t tag = Tag(hash);
+        size_t at = hash & mask_;
+        for (;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.number == 0 || (slot.tag == tag && NameOf(firstUse_[slot.number - 1]) == name)) return at;
+        }
     }
 
     const std::vector<PreviewRow>& rows_;
-    std::vector<uint32_t> slots_; // a name's number + 1; 0 for a free slot
+    std::vector<Slot> slots_;
     std::vector<uint32_t> firstUse_;
     size_t mask_ = 0;
 };

@@ -21,7 +21,7 @@ struct Batch {
     {
         for (int k = 0; k < count; ++k) {
             dir.Touch("n" + std::to_string(k));
-            rows.push_back({U("m" + std::to_string(k)), U("n" + std::to_string(k))});
+            rows.push_back({names.Add(U("m" + std::to_string(k))), names.Add(U("n" + std::to_string(k)))});
         }
     }
     // Starts the run with its journal and moves the first `moved` rows, as a run that
@@ -55,6 +55,7 @@ struct Batch {
 
     TempFolder dir, state;
     UndoJournalStore store{state.Path()};
+    NamePool names;
     std::vector<PreviewRow> rows;
 };
 
