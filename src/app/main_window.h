@@ -31,7 +31,9 @@ class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TLanguageController;
+class TNrvGradientTitleBar;
 class TRenameCommands;
+class TTitleBarStyle;
 class TvxStatusBar;
 class TViewers;
 class TWindowShortcuts;
@@ -179,6 +181,13 @@ public:
     // The saved candidate index the first show selects once the list is filled.
     void SetStartChosenIndex(int index) { startChosenIndex_ = index; }
 
+    // "Use Classic Title Bar": the system caption instead of the program's gradient bar, for
+    // this window and the dialogs. Set before the window is first shown, it decides whether
+    // the bar is there; afterwards it is only the choice for the next start.
+    bool ClassicTitleBar() const;
+    void SetClassicTitleBar(bool classic);
+    TNrvGradientTitleBar* TitleBar() const { return titleBar_; }
+
 Q_SIGNALS:
     // Directory Mode was switched on or off (after the list followed).
     void directoryModeChanged(bool on);
@@ -214,6 +223,7 @@ private:
     void ApplyRenameValues(const MainSettings& s, bool fromFile);
     void ReapplyToggles();
     void UpdateTitle();
+    void ApplyTitleBarChoice(bool classic);
 
     void ApplyToggle(QAction* action, bool checked);
     void ApplyDirMode(bool on);
@@ -244,6 +254,8 @@ private:
     std::unique_ptr<GuiMessageSink> messageSink_;
     TLanguageController* language_ = nullptr;
     TRenameCommands* rename_ = nullptr;
+    TTitleBarStyle* titleBarStyle_ = nullptr;
+    TNrvGradientTitleBar* titleBar_ = nullptr;
 
     NrvIniFile settings_{u"v2013"};
     SettingsDialogMemory settingsDialog_;
