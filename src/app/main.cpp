@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/message_dialog.h"
+#include "platform/volumes.h"
 
 #include <QApplication>
 
@@ -41,7 +42,7 @@ int main(int argc, char* argv[])
 {
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window(&tvx::platform::MountedVolumes);
     tvx::ScopedMessageSink route(&window.MessageSinkForWindow());
     window.show();
     return app.exec();

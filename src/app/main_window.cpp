@@ -58,7 +58,7 @@ Message MakeMessage(const QString& text, const QString& caption, int iconKind, i
 
 } // namespace
 
-TfrmTVX::TfrmTVX(QWidget* parent)
+TfrmTVX::TfrmTVX(platform::VolumeLister volumes, QWidget* parent)
     : QMainWindow(parent), asker_(this), appName_(QStringLiteral("Tavrenix")),
       titleText_(QStringLiteral("File/Directory Rename Utility")),
       modeLabelDir_(QStringLiteral("< Directory Re-naming >")),
@@ -70,7 +70,7 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     actions_ = new ActionRegistry(this);
     CreateMenusAndBars();
     CreateLayout();
-    CreateComponents();
+    CreateComponents(std::move(volumes));
     ConnectCommands();
     messageSink_ = std::make_unique<GuiMessageSink>(this);
     messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
@@ -172,7 +172,7 @@ void TfrmTVX::CreateLayout()
 
 // ---------------------------------------------------------------------------------------
 // Components made by other parts of the program are created here.
-void TfrmTVX::CreateComponents()
+void TfrmTVX::CreateComponents(platform::VolumeLister volumes)
 {
     auto* left = static_cast<QVBoxLayout*>(pnlLeft_->layout());
 
@@ -187,7 +187,7 @@ void TfrmTVX::CreateComponents()
     fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
-    navigation_ = InstallFolderNavigation(*this);
+    navigation_ = InstallFolderNavigation(*this, std::move(volumes));
     AttachRenameCommands(*this);
     viewers_ = AttachViewers(*this);
     // Shortcuts work wherever the actions are shown, or not shown.

@@ -5,6 +5,7 @@
 #include "app/page_switcher.h"
 #include "app/query_dialog.h"
 #include "app/rename_pages.h"
+#include "platform/volumes.h"
 
 #include <QMainWindow>
 
@@ -40,7 +41,9 @@ public:
     static constexpr int kLeftPaneWidth = 434;
     static constexpr int kPageControlWidth = 430;
 
-    explicit TfrmTVX(QWidget* parent = nullptr);
+    // The folder tree shows the volumes `volumes` gives: the program passes the host's
+    // mounted volumes, tests a list of their own.
+    explicit TfrmTVX(platform::VolumeLister volumes, QWidget* parent = nullptr);
     ~TfrmTVX() override;
 
     QString TitleText() const;
@@ -133,7 +136,7 @@ protected:
 private:
     void CreateMenusAndBars();
     void CreateLayout();
-    void CreateComponents();
+    void CreateComponents(platform::VolumeLister volumes);
     void ConnectCommands();
     void ConnectCandidateCommands();
     void RunDoubleClickCommand();

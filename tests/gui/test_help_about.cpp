@@ -51,7 +51,7 @@ struct Window {
     }
     TfrmHelp* Help() const { return w.findChild<TfrmHelp*>(QStringLiteral("helpTopics")); }
     void HelpTopics() { w.action(QStringLiteral("atHelpTopics"))->trigger(); }
-    TfrmTVX w;
+    TfrmTVX w{testvolumes::NoVolumes()};
 };
 
 } // namespace
@@ -241,3 +241,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestHelpAbout)
 #include "test_help_about.moc"
+#include "support/test_volumes.h"

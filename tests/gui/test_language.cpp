@@ -102,7 +102,7 @@ struct Window {
         return nullptr;
     }
     void Click(QAction* item) { item->trigger(); }
-    TfrmTVX w;
+    TfrmTVX w{testvolumes::NoVolumes()};
 };
 
 } // namespace
@@ -410,7 +410,7 @@ private Q_SLOTS:
     void componentCaptionsAreTheTablesInnateTexts()
     {
         // The template lists the innate texts of the table: the window must show the same.
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         int compared = 0;
         for (const TagRow& row : MainWindowTags()) {
             for (QObject* component : w.findChildren<QObject*>(QString::fromLatin1(row.name))) {
@@ -436,3 +436,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestLanguage)
 #include "test_language.moc"
+#include "support/test_volumes.h"

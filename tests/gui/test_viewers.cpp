@@ -86,7 +86,7 @@ public:
     QFrame* Marker() { return window.pnlDir().shpTrunc; }
     QLabel* Img() { return window.Pages().img; }
 
-    TfrmTVX window;
+    TfrmTVX window{testvolumes::NoVolumes()};
 };
 
 QString Folder(const QTemporaryDir& dir) { return QDir(dir.path()).canonicalPath(); }
@@ -98,7 +98,7 @@ class TestViewers : public QObject {
 private Q_SLOTS:
     void noFileDefaultsLeaveBothViewersOff()
     {
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::NoVolumes()};
         QVERIFY(!window.Viewers().TextPeekEnabled());
         QVERIFY(!window.Viewers().ImageViewEnabled());
         QVERIFY(window.Viewers().PeekExtensions().startsWith(QStringLiteral("txt;nfo;diz;log;")));
@@ -430,3 +430,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestViewers)
 #include "test_viewers.moc"
+#include "support/test_volumes.h"
