@@ -5,6 +5,7 @@
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
+#include "gui/support/test_volumes.h"
 
 #include <QDir>
 #include <QAction>
@@ -108,4 +109,3 @@ private:
 
 QTEST_MAIN(TestFolderNavigationWindow)
 #include "test_folder_navigation_window.moc"
-#include "support/test_volumes.h"

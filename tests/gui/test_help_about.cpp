@@ -4,6 +4,7 @@
 #include "lang/ui/help_window.h"
 #include "lang/ui/language_controller.h"
 #include "support/message_recorder.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -241,4 +242,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestHelpAbout)
 #include "test_help_about.moc"
-#include "support/test_volumes.h"

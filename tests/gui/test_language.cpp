@@ -9,6 +9,7 @@
 #include "support/message_recorder.h"
 #include "viewers/ui/text_peek.h"
 #include "viewers/ui/viewers.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -436,4 +437,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestLanguage)
 #include "test_language.moc"
-#include "support/test_volumes.h"

@@ -6,6 +6,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "support/message_recorder.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -506,4 +507,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"
-#include "support/test_volumes.h"

@@ -10,6 +10,7 @@
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/preview_model.h"
 #include "rename/ui/rename_commands.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -363,4 +364,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestRenameWindow)
 #include "test_rename_window.moc"
-#include "support/test_volumes.h"

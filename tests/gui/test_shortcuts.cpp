@@ -14,6 +14,7 @@
 #include "lang/ui/help_window.h"
 #include "platform/key_codes.h"
 #include "settings/shortcut_storage.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -431,4 +432,3 @@ int main(int argc, char** argv)
 }
 
 #include "test_shortcuts.moc"
-#include "support/test_volumes.h"

@@ -9,6 +9,7 @@
 #include "viewers/ui/image_view.h"
 #include "viewers/ui/text_peek.h"
 #include "viewers/ui/viewers.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -430,4 +431,3 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestViewers)
 #include "test_viewers.moc"
-#include "support/test_volumes.h"
