@@ -92,7 +92,7 @@ void BM_PreviewRenameRefill(benchmark::State& state)
     }
     CountingSink messages;
     tvx::ScopedMessageSink route(&messages);
-    tvx::TfrmTVX window(&tvx::platform::MountedVolumes);
+    tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
     window.show();
     QApplication::processEvents();
     window.Navigation()->Tree()->NavigateTo(QString::fromStdString(windowFolder.Path()));
