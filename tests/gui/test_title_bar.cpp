@@ -292,7 +292,13 @@ private Q_SLOTS:
         QTest::mouseMove(f.bar, QPoint(230, 30));
         QTest::mouseRelease(f.bar, Qt::LeftButton, {}, QPoint(230, 30));
         QCOMPARE(f.form.pos(), maximized);
+        // A dialog drags whatever the state of the main window, and has no maximize.
         BarForm dialog(TNrvGradientTitleBar::kClose);
+        const QPoint dialogStart = dialog.form.pos();
+        QTest::mousePress(dialog.bar, Qt::LeftButton, {}, QPoint(200, 10));
+        QTest::mouseMove(dialog.bar, QPoint(190, 15));
+        QTest::mouseRelease(dialog.bar, Qt::LeftButton, {}, QPoint(190, 15));
+        QCOMPARE(dialog.form.pos(), dialogStart + QPoint(-10, 5));
         QTest::mouseDClick(dialog.bar, Qt::LeftButton, {}, QPoint(200, 10));
         QVERIFY(!dialog.form.isMaximized());
     }
