@@ -291,9 +291,9 @@ TEST(UndoJournalStore, SingleRecordComesBackAndRefusesAnotherFile)
     EXPECT_EQ(restored.single.UndoSingleOld, dir.Path() + u"/old");
     EXPECT_EQ(restored.single.UndoSingleNew, dir.Path() + u"/new");
 
-    // Another file under the name since: not moved back.
-    std::remove(dir.Full("new").c_str());
-    dir.Write("spare", "x");
+    // Another file under the name since: not moved back. The renamed file stays on
+    // disk, so the new one cannot be given its inode again.
+    std::rename(dir.Full("new").c_str(), dir.Full("kept").c_str());
     dir.Write("new", "another");
     messages.answers = {kIdYes};
     UndoSingleOutcome outcome = UndoSingle(restored.single, {});
