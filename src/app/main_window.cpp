@@ -13,6 +13,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "filecmd/ui/file_commands.h"
 #include "lang/ui/language_controller.h"
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
@@ -190,6 +191,7 @@ void TfrmTVX::CreateComponents()
     navigation_ = InstallFolderNavigation(*this);
     AttachRenameCommands(*this);
     viewers_ = AttachViewers(*this);
+    fileCommands_ = AttachFileCommands(*this);
     // Shortcuts work wherever the actions are shown, or not shown.
     addActions(actions_->All());
     shortcuts_ = new TWindowShortcuts(*actions_, this);

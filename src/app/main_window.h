@@ -24,6 +24,7 @@ class GuiMessageSink;
 class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
+class TFileCommands;
 class TLanguageController;
 class TvxStatusBar;
 class TViewers;
@@ -89,6 +90,9 @@ public:
     TvxStatusBar* sb() const { return sb_; }
     // The text peek and the image view, with their options.
     TViewers& Viewers() const { return *viewers_; }
+
+    // The commands on the chosen candidate: open, reveal, properties, trash, copy, move.
+    TFileCommands* FileCommands() const { return fileCommands_; }
 
     // Command and non-visible shortcuts.
     TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
@@ -159,6 +163,7 @@ private:
     QWidget* dirTreeHost_ = nullptr;
     NavigationController* navigation_ = nullptr;
     TViewers* viewers_ = nullptr;
+    TFileCommands* fileCommands_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;
