@@ -191,7 +191,6 @@ void TfrmTVX::CreateComponents()
     navigation_ = InstallFolderNavigation(*this);
     AttachRenameCommands(*this);
     viewers_ = AttachViewers(*this);
-    fileCommands_ = AttachFileCommands(*this);
     // Shortcuts work wherever the actions are shown, or not shown.
     addActions(actions_->All());
     shortcuts_ = new TWindowShortcuts(*actions_, this);
@@ -221,6 +220,8 @@ void TfrmTVX::ConnectCommands()
     pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
+    // After the note clearing above, so that the notes of these commands stay.
+    fileCommands_ = AttachFileCommands(*this);
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);

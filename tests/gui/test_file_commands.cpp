@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,7 +65,12 @@ struct Desktop {
         setenv("XDG_CONFIG_DIRS", (root + "/config").toLocal8Bit().constData(), 1);
         unsetenv("XDG_CURRENT_DESKTOP");
     }
-    ~Desktop() { QDir(root).removeRecursively(); }
+    // The trash holds names that are not valid UTF-8: removed byte by byte.
+    ~Desktop()
+    {
+        ::nftw(root.toLocal8Bit().constData(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p); },
+               16, FTW_DEPTH | FTW_PHYS);
+    }
     void Write(const QString& name, const QByteArray& bytes) const
     {
         QFile f(root + u'/' + name);
@@ -142,6 +148,15 @@ QByteArray ReadFile(const QString& path)
     return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
+// A temporary folder whose names may not be valid UTF-8: removed byte by byte.
+struct TempDir : QTemporaryDir {
+    ~TempDir()
+    {
+        ::nftw(Bytes(path()).c_str(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p); }, 16,
+               FTW_DEPTH | FTW_PHYS);
+    }
+};
+
 // The file system with a trash-less volume, a full disk or a read-only folder as asked.
 class InjectedOps : public tvx::FileOps {
 public:
@@ -174,7 +189,8 @@ struct Window {
             return std::vector<tvx::platform::Volume>{{root, root, tvx::platform::VolumeKind::Fixed}};
         });
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         list = window.CandidateList();
         list->SetSortColumn(0);
         QVERIFY(tree->NavigateTo(folder));
@@ -230,7 +246,7 @@ private Q_SLOTS:
 
     void copyNameFillsTheClipboard()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         WriteFile(dir.filePath(QStringLiteral("a.txt")), "a");
         Window w(dir.path(), dir.path());
         AnsweringSink messages;
@@ -249,7 +265,7 @@ private Q_SLOTS:
     // The default application gets the path as its one argument, bytes as they are.
     void runAssociatedAndTheEditorGetThePathAsItsOwnArgument()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         const QString odd = FromBytes("b\xe9 $(touch x); 'q'.tvxfake");
         WriteFile(dir.filePath(odd), "data");
         WriteFile(dir.filePath(QStringLiteral("big.txt")), QByteArray(524289, 'x'));
@@ -287,7 +303,7 @@ private Q_SLOTS:
 
     void aTypeWithoutApplicationOffersTheApplicationsAndEnterRunsTheCommand()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         WriteFile(dir.filePath(QStringLiteral("blob.zzz")), QByteArray("\0\1\2\3", 4));
         Window w(dir.path(), dir.path());
         AnsweringSink messages;
@@ -310,7 +326,7 @@ private Q_SLOTS:
     {
         FakeFileManager manager(true);
         QVERIFY(manager.registered);
-        QTemporaryDir dir;
+        TempDir dir;
         const QString odd = FromBytes("n\xff x.txt");
         WriteFile(dir.filePath(odd), "x");
         Window w(dir.path(), dir.path());
@@ -340,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(!w.window.findChild<tvx::TPropertiesDialog*>());
 
         // A candidate deleted behind the program's back gives way to its folder.
-        QFile::remove(dir.filePath(odd));
+        ::unlink(Bytes(dir.filePath(odd)).c_str());
         w.window.mnpFlb()->popup(QPoint(0, 0));
         w.Action("atExploreHere")->trigger();
         w.window.mnpFlb()->hide();
@@ -352,7 +368,7 @@ private Q_SLOTS:
     // shows the properties itself.
     void withoutFileManagerTheFallbacksServe()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         WriteFile(dir.filePath(QStringLiteral("p.txt")), "12345");
         QFile::setPermissions(dir.filePath(QStringLiteral("p.txt")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         Window w(dir.path(), dir.path());
@@ -375,6 +391,8 @@ private Q_SLOTS:
         QCOMPARE(properties->Value(QStringLiteral("Permissions")), QStringLiteral("rw-r----- (640)"));
         properties->close();
         QVERIFY(messages.shown.empty());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
 
         // The Computer node has no properties.
         w.tree->setCurrentIndex(w.tree->RootNode());
@@ -389,7 +407,7 @@ private Q_SLOTS:
     {
         FakeFileManager manager(false);
         QVERIFY(manager.registered);
-        QTemporaryDir dir;
+        TempDir dir;
         WriteFile(dir.filePath(QStringLiteral("a.txt")), "a");
         Window w(dir.path(), dir.path());
         AnsweringSink messages;
@@ -415,7 +433,7 @@ private Q_SLOTS:
 
     void deleteGoesToTheTrashAndKeepsListAndTreeInStep()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         const QString odd = FromBytes("d\xe9l.txt");
         for (const QString& name : {QStringLiteral("a.txt"), odd, QStringLiteral("z.txt")})
             WriteFile(dir.filePath(name), name.toUtf8());
@@ -461,7 +479,7 @@ private Q_SLOTS:
 
     void inDirectoryModeDeleteAndMoveKeepTheTreeInStep()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         for (const char* sub : {"work/one", "work/two", "work/three", "archive"}) QDir().mkpath(dir.filePath(QLatin1String(sub)));
         const QString work = dir.filePath(QStringLiteral("work"));
         Window w(dir.path(), work);
@@ -499,7 +517,7 @@ private Q_SLOTS:
 
     void copyAndMoveToAFolderRememberTheDestination()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("src")));
         QDir().mkpath(dir.filePath(QStringLiteral("dst")));
         const QString src = dir.filePath(QStringLiteral("src"));
@@ -547,7 +565,7 @@ private Q_SLOTS:
 
     void cancelInTheMiddleOfALargeCopyLeavesNothingBehind()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("dst")));
         WriteFile(dir.filePath(QStringLiteral("big.bin")), QByteArray(4 << 20, 'b'));
         Window w(dir.path(), dir.path());
@@ -573,7 +591,7 @@ private Q_SLOTS:
 
     void badInputGivesAClearMessageAndChangesNothing()
     {
-        QTemporaryDir dir;
+        TempDir dir;
         for (const char* sub : {"tree/inner", "dst"}) QDir().mkpath(dir.filePath(QLatin1String(sub)));
         WriteFile(dir.filePath(QStringLiteral("a.txt")), "a");
         WriteFile(dir.filePath(QStringLiteral("gone.txt")), "g");

@@ -1,5 +1,6 @@
 #include "filecmd/ui/file_commands.h"
 
+#include "app/action_registry.h"
 #include "app/main_window.h"
 #include "app/status_panels.h"
 #include "browse/ui/dir_tree_view.h"
