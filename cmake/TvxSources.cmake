@@ -17,7 +17,8 @@ function(tvx_collect_core_sources out)
 endfunction()
 
 function(tvx_collect_ui_sources out)
-  file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp ${PROJECT_SOURCE_DIR}/src/app/*.h)
+  file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp ${PROJECT_SOURCE_DIR}/src/app/*.h
+       ${PROJECT_SOURCE_DIR}/src/app/title_bar/*.cpp ${PROJECT_SOURCE_DIR}/src/app/title_bar/*.h)
   list(FILTER files EXCLUDE REGEX "/src/app/main\\.cpp$")
   foreach(sub ${TVX_SUBSYSTEMS})
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${sub}/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/${sub}/ui/*.h)

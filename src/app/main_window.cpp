@@ -6,6 +6,8 @@
 #include "app/from_to_texts.h"
 #include "app/message_dialog.h"
 #include "app/status_panels.h"
+#include "app/title_bar/gradient_title_bar.h"
+#include "app/title_bar/title_bar_frame.h"
 #include "app/window_helpers.h"
 #include "app/window_keys.h"
 #include "app/window_shortcuts.h"
@@ -69,6 +71,8 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     setMinimumSize(kDesignWidth, kDesignHeight);
     resize(kDesignWidth, kDesignHeight);
     actions_ = new ActionRegistry(this);
+    titleBarStyle_ = new TTitleBarStyle(this);
+    titleBarStyle_->captions = [this] { return language_ ? language_->TitleBarTexts() : QStringList(); };
     CreateMenusAndBars();
     CreateLayout();
     CreateComponents();
@@ -78,6 +82,7 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     language_ = InstallLanguage(*this);
     FollowLanguage(*this, viewers_);
     UpdateTitle();
+    ApplyTitleBarChoice(ClassicTitleBar());
 }
 
 TfrmTVX::~TfrmTVX() = default;
@@ -106,6 +111,29 @@ void TfrmTVX::SetModeLabels(const QString& directories, const QString& files)
     modeLabelDir_ = directories;
     modeLabelFile_ = files;
     pages_.lblMode->setText(DirectoryMode() ? modeLabelDir_ : modeLabelFile_);
+}
+
+bool TfrmTVX::ClassicTitleBar() const { return action(QStringLiteral("atClassicTTLB"))->isChecked(); }
+
+void TfrmTVX::SetClassicTitleBar(bool classic)
+{
+    action(QStringLiteral("atClassicTTLB"))->setChecked(classic);
+    flags_[2] = classic ? (flags_[2] | 0x08) : (flags_[2] & ~0x08);
+    if (!firstShowDone_ && !isVisible()) ApplyTitleBarChoice(classic);
+}
+
+void TfrmTVX::ApplyTitleBarChoice(bool classic)
+{
+    titleBarStyle_->gradient = !classic;
+    if (classic) {
+        if (titleBar_) DetachGradientTitleBar(this);
+        titleBar_ = nullptr;
+        return;
+    }
+    if (!titleBar_) {
+        titleBar_ = AttachGradientTitleBar(this, TNrvGradientTitleBar::kMainWindowButtons);
+        titleBar_->SetCaptionSource(titleBarStyle_->captions);
+    }
 }
 
 QString TfrmTVX::LanguagePath() const { return language_ ? language_->LanguagePath() : QString(); }
@@ -293,6 +321,7 @@ void TfrmTVX::FirstShow()
     startListingPending_ = true;
     texts_->FromToChanged(true);
     AcceptDroppedFiles(this, true);
+    if (titleBar_) FollowApplicationActivity(titleBar_);
     switcher_->SetInitializing(false);
     switcher_->PcChange();
 }

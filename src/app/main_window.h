@@ -26,6 +26,8 @@ class TNrvFileListViewW;
 class TNrvFilterCombo;
 class TFileCommands;
 class TLanguageController;
+class TNrvGradientTitleBar;
+class TTitleBarStyle;
 class TvxStatusBar;
 class TViewers;
 class TWindowShortcuts;
@@ -124,6 +126,13 @@ public:
 
     std::array<uint8_t, 3>& Flags() { return flags_; }
 
+    // "Use Classic Title Bar": the system caption instead of the program's gradient bar, for
+    // this window and the dialogs. Set before the window is first shown, it decides whether
+    // the bar is there; afterwards it is only the choice for the next start.
+    bool ClassicTitleBar() const;
+    void SetClassicTitleBar(bool classic);
+    TNrvGradientTitleBar* TitleBar() const { return titleBar_; }
+
 Q_SIGNALS:
     // Directory Mode was switched on or off (after the list followed).
     void directoryModeChanged(bool on);
@@ -144,6 +153,7 @@ private:
     void FirstShow();
     void ListStartFolder();
     void UpdateTitle();
+    void ApplyTitleBarChoice(bool classic);
 
     void ApplyToggle(QAction* action, bool checked);
     void ApplyDirMode(bool on);
@@ -173,6 +183,8 @@ private:
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
     TLanguageController* language_ = nullptr;
+    TTitleBarStyle* titleBarStyle_ = nullptr;
+    TNrvGradientTitleBar* titleBar_ = nullptr;
 
     std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};
     int maxHistory_ = 32;

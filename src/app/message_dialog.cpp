@@ -1,5 +1,6 @@
 #include "app/message_dialog.h"
 
+#include "app/title_bar/title_bar_frame.h"
 #include "app/window_helpers.h"
 #include "lang/text_format.h"
 
@@ -174,6 +175,7 @@ TfrmMessage::TfrmMessage(QWidget* owner)
     connect(btnCancel_, &QPushButton::clicked, this, [this] { done(kIdCancel); });
     setMinimumSize(kDesignWidth, kDesignHeight);
     resize(kDesignWidth, kDesignHeight);
+    AttachDialogTitleBar(this, owner);
 }
 
 QPushButton* TfrmMessage::Button(const char* name, int tag)

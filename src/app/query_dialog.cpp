@@ -1,5 +1,6 @@
 #include "app/query_dialog.h"
 
+#include "app/title_bar/title_bar_frame.h"
 #include "app/window_helpers.h"
 
 #include <QCursor>
@@ -48,6 +49,7 @@ TfrmMyQuery::TfrmMyQuery(QWidget* owner)
     resize(kDesignWidth, kDesignHeight);
     setFixedHeight(kDesignHeight);
     setMinimumWidth(3 * btnOk_->sizeHint().width());
+    AttachDialogTitleBar(this, owner);
 }
 
 void TfrmMyQuery::showEvent(QShowEvent* event)

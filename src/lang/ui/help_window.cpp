@@ -1,5 +1,6 @@
 #include "lang/ui/help_window.h"
 
+#include "app/title_bar/title_bar_frame.h"
 #include "lang/ui/language_controller.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -95,6 +96,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent)
     layout->addWidget(bevel);
     layout->addLayout(buttons);
     buttons->setContentsMargins(8, 0, 8, 0);
+    AttachDialogTitleBar(this, parent);
 }
 
 void TfrmHelp::SetCallerContent(const QString& caption, const QString& text)
