@@ -55,6 +55,14 @@ private:
     std::string path_;
 };
 
+// The program's state files (the undo journals) go to a folder under TMPDIR for the
+// whole process, never to the user's home.
+struct StateHome {
+    StateHome() { ::setenv("XDG_STATE_HOME", folder.Path().c_str(), 1); }
+    TempFolder folder{"tvx-bench-state"};
+};
+inline const StateHome kStateHome;
+
 // An empty file with the given size and modification time (seconds since 1970).
 inline void MakeFile(const std::string& path, off_t size, time_t modified)
 {

@@ -4,6 +4,10 @@
 // entry, the list painted). Beside it, the floor: a readdir + fstatat listing, a
 // renameat2(RENAME_NOREPLACE) loop and the listing again, run in turn with it.
 //
+// A second benchmark runs the same rename with the undo journal and without it, in turn,
+// in one window: the journal's cost is the difference (CPU and wall time, as the journal
+// waits for the disk once before the run and once at its end).
+//
 // Each round renames every file, alternating the first letter (f <-> g), so the folder
 // keeps its size and nothing needs to be put back. The folder is made under TMPDIR:
 //   QT_QPA_PLATFORM=offscreen TMPDIR=/tmp build-rel/bench/bench_ui_rename_run
@@ -14,6 +18,8 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "bench_support.h"
+#include "platform/state_files.h"
+#include "rename/ui/rename_commands.h"
 #include "text/message_sink.h"
 
 #include <QAction>
@@ -118,9 +124,51 @@ void BM_PreviewRenameRefill(benchmark::State& state)
     if (messages.shown > 0) state.SkipWithError("the rename reported failures");
 }
 
+void BM_RenameRunJournalOnOff(benchmark::State& state)
+{
+    bench::TempFolder folder("tvx-bench-journal");
+    for (int i = 0; i < kFiles; ++i) bench::MakeFile(folder.Sub(Name('f', i)), 0, 1600000000);
+    CountingSink messages;
+    tvx::ScopedMessageSink route(&messages);
+    tvx::TfrmTVX window;
+    window.show();
+    QApplication::processEvents();
+    window.Navigation()->Tree()->NavigateTo(QString::fromStdString(folder.Path()));
+    QApplication::processEvents();
+    auto* commands = window.findChild<tvx::TRenameCommands*>();
+    if (!commands || !commands->State().journal.Enabled()) {
+        state.SkipWithError("the window keeps no journal");
+        return;
+    }
+    const tvx::UndoJournalStore on = commands->State().journal;
+    const tvx::UndoJournalStore off{std::u16string()};
+
+    char from = 'f';
+    std::vector<double> offWall, onWall;
+    auto round = [&](const tvx::UndoJournalStore& journal, std::vector<double>& wall) {
+        commands->State().journal = journal;
+        double start = bench::WallMs();
+        WindowRound(window, from, from == 'f' ? 'g' : 'f');
+        wall.push_back(bench::WallMs() - start);
+        from = from == 'f' ? 'g' : 'f';
+    };
+    for (auto _ : state) {
+        auto a = bench::Alternate(
+            6, [&] { round(off, offWall); }, [&] { round(on, onWall); });
+        bench::Report(state, a);
+        state.counters["off_wall_ms"] = bench::Median(offWall);
+        state.counters["on_wall_ms"] = bench::Median(onWall);
+        state.counters["wall_ratio"] = bench::Median(onWall) / bench::Median(offWall);
+    }
+    if (messages.shown > 0) state.SkipWithError("the rename reported failures");
+    if (!tvx::platform::FileExists(on.RecordPath())) state.SkipWithError("no journal was written");
+}
+
 } // namespace
 
 BENCHMARK(BM_PreviewRenameRefill)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// floor_cpu_ms: without the journal; job_cpu_ms: with it.
+BENCHMARK(BM_RenameRunJournalOnOff)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -353,6 +353,20 @@ constexpr InnateString kStrings[] = {
     {27555, u"&Skip"},
     {27560, u"&Keep Both"},
     {27565, u"Properties"},
+    // Start-up: an interrupted rename or undo, and saved undo records that cannot be used.
+    {31100, u"Interrupted Rename"},
+    {31101, u"The last rename in %s was interrupted: %d of %d names were changed. Return them to their original "
+            u"names?"},
+    {31102, u"The last undo in %s was interrupted: %d of %d names still have their new names. Return them to their "
+            u"original names?"},
+    {31103, u"The record of an earlier rename is damaged and cannot be used. Nothing was changed.\n\nIt was set "
+            u"aside as %s."},
+    {31104, u"The record of an earlier rename was written by another version of the program and cannot be used. "
+            u"Nothing was changed.\n\nIt was set aside as %s."},
+    {31105, u"The last rename in %s was interrupted, but the folder cannot be found (it may be on a volume that is "
+            u"not mounted). Nothing was changed.\n\nThe record was set aside as %s."},
+    {31106, u"The last rename in %s was interrupted, and %d of its names have been changed by another program "
+            u"since. Nothing was changed.\n\nThe record was set aside as %s."},
 };
 
 constexpr TagRow kTags[] = {

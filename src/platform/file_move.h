@@ -2,6 +2,8 @@
 // Renaming an entry inside one folder without ever replacing what is already there:
 // an existing file, an empty or a full folder under the new name makes the move fail.
 
+#include "platform/entry_identity.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,11 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     MoveResult Move(std::u16string_view oldName, std::u16string_view newName);
+    // The identity of the entry under `name` (not following a link); unknown when there
+    // is none.
+    EntryIdentity Identify(std::u16string_view name) const;
+    // The identity of the folder itself.
+    EntryIdentity FolderIdentity() const;
 
 private:
     int fd_ = -1;

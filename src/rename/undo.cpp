@@ -56,10 +56,12 @@ void UndoMultipleRecord::Clear()
     UndoTreeNode = false;
     UndoOldNames.clear();
     UndoNewNames.clear();
+    UndoIds.clear();
 }
 
 void RecordRun(UndoMultipleRecord& record, std::u16string_view folder, bool directoryMode,
-               const std::vector<PreviewRow>& rows, const RenameRunResult& result)
+               const std::vector<PreviewRow>& rows, const RenameRunResult& result,
+               const std::vector<platform::EntryIdentity>& ids)
 {
     bool first = true;
     for (size_t i = 0; i < rows.size() && i < result.rows.size(); ++i) {
@@ -72,17 +74,21 @@ void RecordRun(UndoMultipleRecord& record, std::u16string_view folder, bool dire
         }
         record.UndoOldNames.push_back(rows[i].oldName);
         record.UndoNewNames.push_back(rows[i].newName);
+        if (ids.size() == rows.size()) record.UndoIds.push_back(ids[i]);
     }
 }
 
-void UndoSingleRecord::SetUndoSingle(std::u16string_view oldPath, std::u16string_view newPath)
+void UndoSingleRecord::SetUndoSingle(std::u16string_view oldPath, std::u16string_view newPath,
+                                     platform::EntryIdentity id)
 {
     if (!oldPath.empty() && !newPath.empty()) {
         UndoSingleOld = oldPath;
         UndoSingleNew = newPath;
+        UndoSingleId = id;
     } else {
         UndoSingleOld.clear();
         UndoSingleNew.clear();
+        UndoSingleId = {};
     }
 }
 
@@ -92,10 +98,14 @@ UndoReplayResult ReplayUndo(const UndoMultipleRecord& record, const ProgressFn& 
     replay.total = static_cast<int>(record.UndoOldNames.size());
     replay.movedBack.assign(record.UndoOldNames.size(), false);
     platform::FolderMover mover(record.UndoFolder);
+    const bool checkIds = record.UndoIds.size() == record.UndoOldNames.size();
     // Last rename first: in a chain b->c, a->b the name b must be free again before c
     // can go back to it.
     for (size_t k = record.UndoOldNames.size(); k-- > 0;) {
-        if (mover.Move(record.UndoNewNames[k], record.UndoOldNames[k]).Ok()) {
+        // Another program may have put another file under the new name since.
+        const platform::EntryIdentity* id = checkIds && record.UndoIds[k].Known() ? &record.UndoIds[k] : nullptr;
+        bool ours = !id || mover.Identify(record.UndoNewNames[k]) == *id;
+        if (ours && mover.Move(record.UndoNewNames[k], record.UndoOldNames[k]).Ok()) {
             replay.movedBack[k] = true;
             ++replay.moved;
         }
@@ -116,11 +126,13 @@ void ApplyReplay(UndoMultipleRecord& record, const UndoReplayResult& replay)
         if (kept != k) {
             record.UndoOldNames[kept] = std::move(record.UndoOldNames[k]);
             record.UndoNewNames[kept] = std::move(record.UndoNewNames[k]);
+            if (k < record.UndoIds.size()) record.UndoIds[kept] = record.UndoIds[k];
         }
         ++kept;
     }
     record.UndoOldNames.resize(kept);
     record.UndoNewNames.resize(kept);
+    if (!record.UndoIds.empty()) record.UndoIds.resize(kept);
     if (kept == 0) record.Clear();
 }
 
@@ -139,16 +151,22 @@ std::u16string UndoMultipleQuestion(const UndoMultipleRecord& record, const Text
 }
 
 UndoMultipleOutcome UndoMultiple(UndoMultipleRecord& record, const TextLookup& lookup,
-                                 const ProgressFn& progress)
+                                 const ProgressFn& progress, const std::function<void()>& beforeMoves)
 {
     UndoMultipleOutcome outcome;
     if (record.IsEmpty()) return outcome;
     if (Ask(lookup, kUndoMultipleCaption, kUndoMultipleCaptionText, UndoMultipleQuestion(record, lookup)) != kIdYes)
         return outcome;
     outcome.answer = UndoAnswer::Done;
+    if (beforeMoves) beforeMoves();
     outcome.replay = ReplayUndo(record, progress);
-    const UndoReplayResult& r = outcome.replay;
-    ApplyReplay(record, r);
+    ApplyReplay(record, outcome.replay);
+    ReportReplay(lookup, outcome.replay);
+    return outcome;
+}
+
+void ReportReplay(const TextLookup& lookup, const UndoReplayResult& r)
+{
     if (r.moved == 0) {
         Tell(lookup, kUndoMultipleCaption, kUndoMultipleCaptionText,
              FormatNumber(Localized(lookup, 10555, u"None of total %d items from the undo list have been renamed."),
@@ -160,7 +178,6 @@ UndoMultipleOutcome UndoMultiple(UndoMultipleRecord& record, const TextLookup& l
                               r.total),
              MsgIcon::Information);
     }
-    return outcome;
 }
 
 UndoSingleOutcome UndoSingle(UndoSingleRecord& record, const TextLookup& lookup)
@@ -182,7 +199,11 @@ UndoSingleOutcome UndoSingle(UndoSingleRecord& record, const TextLookup& lookup)
     outcome.oldName = oldName;
     outcome.newName = newName;
     // Both paths always share their folder; anything else is refused rather than moved.
-    outcome.moved = newFolder == oldFolder && platform::MoveInFolder(newFolder, newName, oldName).Ok();
+    if (newFolder == oldFolder) {
+        platform::FolderMover mover(newFolder);
+        bool ours = !record.UndoSingleId.Known() || mover.Identify(newName) == record.UndoSingleId;
+        outcome.moved = ours && mover.Move(newName, oldName).Ok();
+    }
     record.SetUndoSingle({}, {});
     if (outcome.moved) {
         Tell(lookup, kUndoSingleCaption, kUndoSingleCaptionText,

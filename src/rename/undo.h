@@ -20,6 +20,9 @@ struct UndoMultipleRecord {
     bool UndoTreeNode = false;
     _stUndo UndoOldNames;
     _stUndo UndoNewNames;
+    // The entry each pair renamed, where known (empty, or one per pair): an entry under
+    // the new name that is another file is not moved back.
+    std::vector<platform::EntryIdentity> UndoIds;
 
     bool IsEmpty() const { return UndoOldNames.empty(); }
     void Clear();
@@ -27,16 +30,20 @@ struct UndoMultipleRecord {
 
 // Records the successes of a batch run; the first success replaces the earlier record,
 // a run without any success leaves it as it was.
+// `ids` holds the identity of each preview row's entry, or is empty.
 void RecordRun(UndoMultipleRecord& record, std::u16string_view folder, bool directoryMode,
-               const std::vector<PreviewRow>& rows, const RenameRunResult& result);
+               const std::vector<PreviewRow>& rows, const RenameRunResult& result,
+               const std::vector<platform::EntryIdentity>& ids = {});
 
 struct UndoSingleRecord {
     std::u16string UndoSingleOld; // full path before the rename
     std::u16string UndoSingleNew; // full path after it
+    platform::EntryIdentity UndoSingleId; // the renamed entry, where known
 
     bool IsSet() const { return !UndoSingleNew.empty(); }
     // Both texts non-empty become the record; otherwise the record is emptied.
-    void SetUndoSingle(std::u16string_view oldPath, std::u16string_view newPath);
+    void SetUndoSingle(std::u16string_view oldPath, std::u16string_view newPath,
+                       platform::EntryIdentity id = {});
 };
 
 struct UndoReplayResult {
@@ -59,6 +66,10 @@ void ApplyReplay(UndoMultipleRecord& record, const UndoReplayResult& replay);
 // nine very long names still make a readable message.
 std::u16string UndoMultipleQuestion(const UndoMultipleRecord& record, const TextLookup& lookup);
 
+// "Undo successfully done for %d of %d name(s)." or, when nothing came back, "None of
+// total %d items from the undo list have been renamed.".
+void ReportReplay(const TextLookup& lookup, const UndoReplayResult& replay);
+
 enum class UndoAnswer { Declined, Done };
 
 struct UndoMultipleOutcome {
@@ -67,8 +78,9 @@ struct UndoMultipleOutcome {
 };
 
 // Asks, replays, updates the record and reports, all through the message sink.
+// `beforeMoves` runs after the Yes, before the first name is moved back.
 UndoMultipleOutcome UndoMultiple(UndoMultipleRecord& record, const TextLookup& lookup,
-                                 const ProgressFn& progress = {});
+                                 const ProgressFn& progress = {}, const std::function<void()>& beforeMoves = {});
 
 struct UndoSingleOutcome {
     UndoAnswer answer = UndoAnswer::Declined;

@@ -235,6 +235,9 @@ void TPreviewController::RenameRun()
     std::u16string folder = ToU(previewFolder_);
     bool dirMode = w_.candidates && w_.candidates->DirMode();
 
+    // A batch run is journaled before its first move; the single record is saved after.
+    std::vector<platform::EntryIdentity> ids;
+    if (!state_.thisOnly) state_.journal.BeginRun(folder, rows, w_.ownFileName, ids);
     RenameRunResult result;
     {
         RunProgress progress(w_.window, ToQ(Localized(w_.lookup, rename_text::kCaptionRename,
@@ -242,17 +245,20 @@ void TPreviewController::RenameRun()
                              model_->CheckedCount());
         result = RunRename(folder, rows, w_.ownFileName, progress.Callback());
     }
+    if (!state_.thisOnly) state_.journal.EndRun(result);
 
     for (size_t i = 0; i < rows.size(); ++i) {
         if (result.rows[i].status != RowStatus::Renamed) continue;
         if (dirMode && w_.folderRenamed) w_.folderRenamed(previewFolder_, ToQ(rows[i].oldName), ToQ(rows[i].newName));
         if (state_.thisOnly) {
             state_.single.SetUndoSingle(platform::JoinPath(folder, rows[i].oldName),
-                                        platform::JoinPath(folder, rows[i].newName));
+                                        platform::JoinPath(folder, rows[i].newName),
+                                        platform::FolderMover(folder).Identify(rows[i].newName));
+            state_.journal.SaveSingle(state_.single);
             if (w_.atUndoSingle) w_.atUndoSingle->setEnabled(state_.single.IsSet());
         }
     }
-    if (!state_.thisOnly) RecordRun(state_.multiple, folder, dirMode, rows, result);
+    if (!state_.thisOnly) RecordRun(state_.multiple, folder, dirMode, rows, result, ids);
 
     if (w_.candidates) w_.candidates->RefillKeepSelection();
     if (result.failed > 0) {

@@ -5,6 +5,7 @@
 #include "rename/ui/undo_controller.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace tvx {
 
@@ -25,6 +26,11 @@ TRenameCommands::TRenameCommands(const RenameWiring& wiring, QObject* parent)
     if (wiring.atRename) {
         wiring.atRename->setVisible(false);
         wiring.atRename->setEnabled(false);
+    }
+    if (!wiring.stateFolder.empty()) {
+        state_.journal = UndoJournalStore(wiring.stateFolder);
+        // Once the window is up: the start may ask about an interrupted run.
+        QTimer::singleShot(0, this, [this] { undo_->RestoreSavedRecords(); });
     }
 }
 

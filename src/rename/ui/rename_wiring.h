@@ -72,6 +72,9 @@ struct RenameWiring {
     TextLookup lookup;
     // The program's own file name, without folder.
     std::u16string ownFileName;
+    // The folder of the undo journals; empty keeps none (the undo records then live in
+    // memory only).
+    std::u16string stateFolder;
 };
 
 } // namespace tvx

@@ -102,8 +102,11 @@ void TSingleRenameController::CandidateEdited(const EditedEntry& entry, const QS
     } else {
         std::u16string folder = entry.folder.toStdU16String();
         std::u16string old = oldName.toStdU16String();
-        if (platform::MoveInFolder(folder, old, newName).Ok()) {
-            state_.single.SetUndoSingle(platform::JoinPath(folder, old), platform::JoinPath(folder, newName));
+        platform::FolderMover mover(folder);
+        if (mover.Move(old, newName).Ok()) {
+            state_.single.SetUndoSingle(platform::JoinPath(folder, old), platform::JoinPath(folder, newName),
+                                        mover.Identify(newName));
+            state_.journal.SaveSingle(state_.single);
             if (list->DirMode() && w_.folderRenamed) w_.folderRenamed(entry.folder, oldName, text);
             list->RenameItemAt(index, text);
         } else {

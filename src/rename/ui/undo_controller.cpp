@@ -3,6 +3,7 @@
 #include "browse/ui/file_list_view.h"
 #include "platform/file_move.h"
 #include "rename/ui/run_progress.h"
+#include "rename/undo_restore.h"
 
 #include <QAction>
 
@@ -24,6 +25,25 @@ void TUndoController::UpdateUndoCommands()
     if (w_.atUndoSingle) w_.atUndoSingle->setEnabled(state_.single.IsSet());
 }
 
+void TUndoController::RestoreSavedRecords()
+{
+    if (!state_.journal.Enabled()) return;
+    RestoredRecords restored;
+    int moved = 0;
+    {
+        std::unique_ptr<RunProgress> progress;
+        restored = RestoreUndoRecords(state_.journal, w_.lookup, [&](int done, int total) {
+            if (!progress) progress = std::make_unique<RunProgress>(w_.window, QStringLiteral("Undo Multiple"), total);
+            moved = done;
+            return progress->Callback()(done, total);
+        });
+    }
+    if (state_.multiple.IsEmpty()) state_.multiple = std::move(restored.multiple);
+    if (!state_.single.IsSet()) state_.single = std::move(restored.single);
+    if (moved > 0 && w_.candidates) w_.candidates->RefillKeepSelection();
+    UpdateUndoCommands();
+}
+
 void TUndoController::atUndoExecutions(QAction* sender)
 {
     if (sender && sender == w_.atUndoSingle) UndoSingleRun();
@@ -42,12 +62,18 @@ void TUndoController::UndoMultipleRun()
     UndoMultipleOutcome outcome;
     {
         std::unique_ptr<RunProgress> progress;
-        outcome = UndoMultiple(record, w_.lookup, [&](int done, int total) {
-            if (!progress) progress = std::make_unique<RunProgress>(w_.window, QStringLiteral("Undo Multiple"), total);
-            return progress->Callback()(done, total);
-        });
+        outcome = UndoMultiple(
+            record, w_.lookup,
+            [&](int done, int total) {
+                if (!progress)
+                    progress = std::make_unique<RunProgress>(w_.window, QStringLiteral("Undo Multiple"), total);
+                return progress->Callback()(done, total);
+            },
+            [this] { state_.journal.BeginUndo(); });
     }
     if (outcome.answer != UndoAnswer::Done) return;
+    // What did not come back stays the record, at the next start too.
+    state_.journal.SaveRecord(record);
     const UndoReplayResult& r = outcome.replay;
     // The undo folder's node follows, wherever the tree is now; in the order of the
     // replay, so a chain renames the right nodes.
@@ -69,6 +95,7 @@ void TUndoController::UndoSingleRun()
     const QString folder = ToQ(platform::SplitPath(state_.single.UndoSingleOld).first);
     UndoSingleOutcome outcome = UndoSingle(state_.single, w_.lookup);
     if (outcome.answer != UndoAnswer::Done) return;
+    state_.journal.SaveSingle(state_.single);
     if (outcome.moved && dirMode && w_.folderRenamed) {
         w_.folderRenamed(folder, ToQ(outcome.newName), ToQ(outcome.oldName));
         if (w_.refreshTreeFolder) w_.refreshTreeFolder(folder);

@@ -17,6 +17,9 @@ public:
     void atUndoExecutions(QAction* sender);
     // Enables the two commands by their records.
     void UpdateUndoCommands();
+    // At start: settles an interrupted run or undo with the user and takes back the
+    // saved records (a record made since is kept).
+    void RestoreSavedRecords();
 
 private:
     void UndoMultipleRun();

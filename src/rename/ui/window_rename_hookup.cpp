@@ -10,6 +10,7 @@
 #include "browse/ui/filter_combo.h"
 #include "platform/file_move.h"
 #include "platform/program_info.h"
+#include "platform/state_files.h"
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/rename_commands.h"
 
@@ -88,6 +89,7 @@ TRenameCommands* AttachRenameCommands(TfrmTVX& window)
     // Texts of the current language, looked up when a command shows them.
     w.lookup = CurrentLanguageLookup(window);
     w.ownFileName = platform::SplitPath(platform::ProgramFilePath()).second;
+    w.stateFolder = platform::StateFolder();
     if (NavigationController* navigation = window.Navigation(); navigation && navigation->Tree()) {
         TNrvDirTreeW* tree = navigation->Tree();
         // The folder is chosen in the tree, which hands it to the list; a folder the

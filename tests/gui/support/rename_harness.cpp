@@ -54,7 +54,7 @@ template <typename T> T* Named(T* widget, const char* name)
 }
 } // namespace
 
-RenameHarness::RenameHarness()
+RenameHarness::RenameHarness(const QString& stateFolder)
 {
     pc = Named(new QTabWidget(this), "pc");
     tsCommon = Named(new QWidget, "tsCommon");
@@ -143,6 +143,7 @@ RenameHarness::RenameHarness()
     };
     w.showFailedList = [this] { return showFailedList; };
     w.ownFileName = u"tavrenix";
+    w.stateFolder = stateFolder.toStdU16String();
     commands = new tvx::TRenameCommands(w, this);
     connect(pc, &QTabWidget::currentChanged, this, [this] { commands->Preview().PageChanged(); });
     resize(900, 500);

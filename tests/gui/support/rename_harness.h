@@ -42,7 +42,9 @@ private:
 
 class RenameHarness : public QWidget {
 public:
-    RenameHarness();
+    // With a state folder the undo records are journaled there (and restored from it
+    // once the event loop runs).
+    explicit RenameHarness(const QString& stateFolder = QString());
 
     void OpenFolder(const QString& path, const QString& filter = QStringLiteral("*.*"));
     // Makes the page of a mode current, as a click on its tab does.
