@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "app/message_dialog.h"
+#include "platform/program_info.h"
+#include "platform/settings_location.h"
 
 #include <QApplication>
 
@@ -41,7 +43,8 @@ int main(int argc, char* argv[])
 {
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
-    tvx::TfrmTVX window;
+    const auto files = tvx::platform::LocateSettingsFile(tvx::platform::ProgramFilePath());
+    tvx::TfrmTVX window(nullptr, {QString::fromStdU16String(files.file), QString::fromStdU16String(files.firstRead)});
     tvx::ScopedMessageSink route(&window.MessageSinkForWindow());
     window.show();
     return app.exec();

@@ -22,8 +22,12 @@
 #include "rename/ui/window_rename_hookup.h"
 #include "viewers/ui/window_viewers_hookup.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -61,13 +65,14 @@ Message MakeMessage(const QString& text, const QString& caption, int iconKind, i
 
 } // namespace
 
-TfrmTVX::TfrmTVX(QWidget* parent)
+TfrmTVX::TfrmTVX(QWidget* parent, const SettingsPlace& settings)
     : QMainWindow(parent), asker_(this), appName_(QStringLiteral("Tavrenix")),
       titleText_(QStringLiteral("File/Directory Rename Utility")),
       modeLabelDir_(QStringLiteral("< Directory Re-naming >")),
       modeLabelFile_(QStringLiteral("< File Re-naming >"))
 {
     setObjectName(QStringLiteral("frmTVX"));
+    LoadConstructionSettings(settings);
     setMinimumSize(kDesignWidth, kDesignHeight);
     resize(kDesignWidth, kDesignHeight);
     actions_ = new ActionRegistry(this);
@@ -77,6 +82,15 @@ TfrmTVX::TfrmTVX(QWidget* parent)
     CreateLayout();
     CreateComponents();
     ConnectCommands();
+    // The input dialog's place from the file, the first time it is shown in a run.
+    asker_.storedPos = [this] {
+        const bool wasLoaded = settings_.IsLoaded();
+        LoadSettingsIfNeeded();
+        const DialogPlace place = ReadDialogPlace(settings_, kQueryDialogX, kQueryDialogY);
+        if (!wasLoaded) ClearSettingsStore();
+        const QPoint pos(place.x, place.y);
+        return pos.x() >= 0 && QGuiApplication::screenAt(pos) ? pos : QPoint(-1, -1);
+    };
     messageSink_ = std::make_unique<GuiMessageSink>(this);
     messageSink_->stayOnTop = [this] { return action(QStringLiteral("atStayOnTop"))->isChecked(); };
     language_ = InstallLanguage(*this);
@@ -86,6 +100,25 @@ TfrmTVX::TfrmTVX(QWidget* parent)
 }
 
 TfrmTVX::~TfrmTVX() = default;
+
+// The store stays loaded until the first show applies it; the flag bytes decide now
+// what is built at all (the title bar).
+void TfrmTVX::LoadConstructionSettings(const SettingsPlace& place)
+{
+    const QColor text = palette().color(QPalette::WindowText);
+    fontColor_ = text.red() | text.green() << 8 | text.blue() << 16;
+    if (place.file.isEmpty()) {
+        settings_.LoadFromBytes({});
+        return;
+    }
+    if (!QFileInfo(place.file).exists() && !place.firstRead.isEmpty()) {
+        settings_.SetFilePath(place.firstRead.toStdU16String());
+        settings_.LoadFile();
+    }
+    settings_.SetFilePath(place.file.toStdU16String());
+    if (!settings_.IsLoaded()) settings_.LoadFile();
+    if (!settings_.IsEmpty()) ReadFlagBytes(settings_, flags_);
+}
 
 QString TfrmTVX::TitleText() const
 {
@@ -181,11 +214,16 @@ void TfrmTVX::CreateLayout()
     folderBar_ = BuildFolderBar(pnlLeft_, *actions_);
     left->addWidget(folderBar_.pnlDir);
 
-    dirTreeHost_ = new QWidget(pnlLeft_);
+    // The folder tree above the candidate list; the user sets the tree's height.
+    splLeft_ = new QSplitter(Qt::Vertical, pnlLeft_);
+    splLeft_->setObjectName(QStringLiteral("splLeft"));
+    splLeft_->setChildrenCollapsible(false);
+    left->addWidget(splLeft_, 1);
+    dirTreeHost_ = new QWidget(splLeft_);
     dirTreeHost_->setObjectName(QStringLiteral("dirTreeHost"));
     auto* treeLayout = new QVBoxLayout(dirTreeHost_);
     treeLayout->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(dirTreeHost_, 1);
+    splLeft_->addWidget(dirTreeHost_);
 
     pages_ = BuildRenamePages(splRight_, *actions_);
     splRight_->addWidget(pnlLeft_);
@@ -206,18 +244,21 @@ void TfrmTVX::CreateComponents()
     auto* left = static_cast<QVBoxLayout*>(pnlLeft_->layout());
 
     // Candidate list and its filter; the list fills at the first show.
-    flb_ = new TNrvFileListViewW(pnlLeft_);
+    flb_ = new TNrvFileListViewW(splLeft_);
     flb_->setObjectName(QStringLiteral("flb"));
     flb_->setMinimumHeight(10);
     flb_->SetFillSuppressed(true);
     flb_->SetPopupMenu(popup_->Menu());
     flb_->SetCountLabel(pages_.lblFiles);
-    left->addWidget(flb_, 1);
+    splLeft_->addWidget(flb_);
+    splLeft_->setStretchFactor(0, 0);
+    splLeft_->setStretchFactor(1, 1);
+    splLeft_->setSizes({kTreeHeight, kDesignHeight});
     fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
     navigation_ = InstallFolderNavigation(*this);
-    AttachRenameCommands(*this);
+    rename_ = AttachRenameCommands(*this);
     viewers_ = AttachViewers(*this);
     // Shortcuts work wherever the actions are shown, or not shown.
     addActions(actions_->All());
@@ -303,27 +344,37 @@ void TfrmTVX::showEvent(QShowEvent* event)
     }
 }
 
+// The settings are applied before the candidate list is filled, so that it is filled once,
+// with the stored filter and sort column.
 void TfrmTVX::FirstShow()
 {
     UpdateTitle();
-    if (fcb_->currentIndex() < 0 && fcb_->count() > 0) fcb_->setCurrentIndex(0);
+    LoadStartSettings();
+    AcceptDroppedFiles(this, true);
+
+    if (fcb_->currentIndex() < 0 && fcb_->count() > 0) {
+        QSignalBlocker quiet(fcb_);
+        fcb_->setCurrentIndex(0);
+    }
     fcb_->fcbChange();
-    // The program starts in the current directory; reaching it is no step to go back from.
+    // Without a folder (none stored, or it is gone) the program starts in the current
+    // directory; reaching it is no step to go back from.
     if (flb_->Directory().isEmpty()) {
         const QString start = QDir::currentPath();
         if (navigation_ && navigation_->Tree()) navigation_->Tree()->NavigateTo(start, 0, false);
         if (flb_->Directory().isEmpty()) flb_->SetDirectory(start);
     }
     flb_->SetFillSuppressed(false);
-    flb_->SetSortColumn(0);
     // The folder may be big: the window paints first (ListStartFolder).
     startFillsDone_ = flb_->FillCount();
     startListingPending_ = true;
+
+    ApplyCustomDigits();
     texts_->FromToChanged(true);
-    AcceptDroppedFiles(this, true);
     if (titleBar_) FollowApplicationActivity(titleBar_);
     switcher_->SetInitializing(false);
     switcher_->PcChange();
+    if (TestFlag(flags_, flag::kMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // What waits for the window's first paint, so that the window shows at once whatever it
@@ -331,7 +382,20 @@ void TfrmTVX::FirstShow()
 void TfrmTVX::ListStartFolder()
 {
     // A folder chosen since (a command, a test) has been listed already.
-    if (flb_->FillCount() == startFillsDone_) flb_->RefillKeepSelection();
+    if (flb_->FillCount() != startFillsDone_) return;
+    flb_->RefillKeepSelection();
+    if (startChosenIndex_ >= 0 && startChosenIndex_ < flb_->ItemCount()) {
+        flb_->SetChosenIndex(startChosenIndex_);
+        if (QAbstractItemView* view = flb_->view()) view->scrollTo(view->model()->index(startChosenIndex_, 0));
+    }
+    flb_->SetSortColumn(std::max(0, flb_->SortColumn()));
+}
+
+void TfrmTVX::closeEvent(QCloseEvent* event)
+{
+    // Everything shown at close is what is saved: nothing is freed before.
+    SaveSettings();
+    QMainWindow::closeEvent(event);
 }
 
 bool TfrmTVX::event(QEvent* event)

@@ -5,12 +5,18 @@
 #include "app/page_switcher.h"
 #include "app/query_dialog.h"
 #include "app/rename_pages.h"
+#include "settings/main_settings.h"
+#include "settings/nrv_ini_file.h"
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QSplitter;
@@ -27,10 +33,24 @@ class TNrvFilterCombo;
 class TFileCommands;
 class TLanguageController;
 class TNrvGradientTitleBar;
+class TRenameCommands;
 class TTitleBarStyle;
 class TvxStatusBar;
 class TViewers;
 class TWindowShortcuts;
+
+// Where the window keeps its settings: `file` is read and written; `firstRead` is read
+// instead while `file` does not exist yet. Without a file nothing is read or written.
+struct SettingsPlace {
+    QString file;
+    QString firstRead;
+};
+
+// What the window remembers of the settings dialog for the whole run.
+struct SettingsDialogMemory {
+    int tab = -1;
+    QPoint pos{-1, -1};
+};
 
 // The main window: owns the state of a run and hosts every component. The pieces of
 // behaviour live in their own classes (pages, From/To texts, menus, dialogs); the window
@@ -42,9 +62,23 @@ public:
     static constexpr int kDesignHeight = 600;
     static constexpr int kLeftPaneWidth = 434;
     static constexpr int kPageControlWidth = 430;
+    static constexpr int kTreeHeight = 220;
 
-    explicit TfrmTVX(QWidget* parent = nullptr);
+    explicit TfrmTVX(QWidget* parent = nullptr, const SettingsPlace& settings = {});
     ~TfrmTVX() override;
+
+    // The settings store; between its uses it is empty (load, use, clear).
+    NrvIniFile& SettingsStore() { return settings_; }
+    // Loads the file when the store is not loaded; true when it holds entries.
+    bool LoadSettingsIfNeeded();
+    void ClearSettingsStore();
+    // The save at close; also what a test calls to close without closing.
+    void SaveSettings();
+    // The settings dialog: the tab and place it opens with (the file's the first time in
+    // a run; a place of -1 centres it). The store stays loaded until it closes, when the
+    // tab and place are remembered and the tab is written to the file.
+    SettingsDialogMemory SettingsDialogOpening();
+    void SettingsDialogClosed(int tab, QPoint pos);
 
     QString TitleText() const;
     // The program's name and the title text; a language file may give both.
@@ -99,6 +133,27 @@ public:
     // Command and non-visible shortcuts.
     TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
 
+    // Rename values the settings hold: interposer lists A ("intposstr") and B
+    // ("intposnum") with item 0 in use, A's position (this run only), the custom digits.
+    QStringList& InterposerListA() { return interposerListA_; }
+    QStringList& InterposerListB() { return interposerListB_; }
+    int InterposerAPos() const { return interposerAPos_; }
+    void SetInterposerAPos(int position) { interposerAPos_ = position; }
+    int MinDigits() const { return minDigits_; }
+    void SetMinDigits(int digits) { minDigits_ = digits; }
+    // "Always Use Custom Digits": "LZ" is checked and disabled while it is on.
+    void ApplyCustomDigits();
+    // The last Copy To / Move To destination: the file's until one is chosen in this run.
+    QString CopyDestination();
+    void SetCopyDestination(const QString& folder) { copyDestination_ = folder; }
+    // The font colour as the settings keep it.
+    int FontColor() const { return fontColor_; }
+    // The preview list's stored column widths, read from the file when the list is made
+    // (with the page control's width for the Preview page); 0 for none.
+    int StoredPreviewColumnWidth(int column);
+    // The rename commands (preview list, undo, single rename).
+    TRenameCommands* RenameCommands() const { return rename_; }
+
     // Histories of From and To.
     int MaxHistory() const { return maxHistory_; }
     void SetMaxHistory(int max) { maxHistory_ = max; }
@@ -125,6 +180,10 @@ public:
     void SetFolderInputBox(QWidget* box);
 
     std::array<uint8_t, 3>& Flags() { return flags_; }
+    // The left panel's splitter between the folder tree and the candidate list.
+    QSplitter* splLeft() const { return splLeft_; }
+    // The saved candidate index the first show selects once the list is filled.
+    void SetStartChosenIndex(int index) { startChosenIndex_ = index; }
 
     // "Use Classic Title Bar": the system caption instead of the program's gradient bar, for
     // this window and the dialogs. Set before the window is first shown, it decides whether
@@ -141,6 +200,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -152,6 +212,20 @@ private:
     void RunDoubleClickCommand();
     void FirstShow();
     void ListStartFolder();
+    void LoadConstructionSettings(const SettingsPlace& place);
+
+    // The settings (main_window_settings.cpp): the load at the first show, false when the
+    // stored shortcuts could not be loaded; the values in force as settings.
+    bool LoadStartSettings();
+    MainSettings CurrentSettings();
+    void ApplyWindowRect(const WindowRect& rect);
+    void ApplyFlags();
+    void ApplyFilters(const MainSettings& s, bool fromFile);
+    void ApplyListLook(const MainSettings& s, bool fromFile);
+    void ApplyFolders(const MainSettings& s, bool fromFile);
+    void ApplyFontAndTexts(const MainSettings& s, bool fromFile);
+    void ApplyRenameValues(const MainSettings& s, bool fromFile);
+    void ReapplyToggles();
     void UpdateTitle();
     void ApplyTitleBarChoice(bool classic);
 
@@ -168,6 +242,7 @@ private:
     std::unique_ptr<CandidatePopup> popup_;
     TvxStatusBar* sb_ = nullptr;
     QSplitter* splRight_ = nullptr;
+    QSplitter* splLeft_ = nullptr;
     QWidget* pnlLeft_ = nullptr;
     FolderBar folderBar_;
     QWidget* dirTreeHost_ = nullptr;
@@ -183,10 +258,21 @@ private:
     TextAsker asker_;
     std::unique_ptr<GuiMessageSink> messageSink_;
     TLanguageController* language_ = nullptr;
+    TRenameCommands* rename_ = nullptr;
     TTitleBarStyle* titleBarStyle_ = nullptr;
     TNrvGradientTitleBar* titleBar_ = nullptr;
 
-    std::array<uint8_t, 3> flags_{0x40, 0xC6, 0x0B};
+    NrvIniFile settings_{u"v2013"};
+    SettingsDialogMemory settingsDialog_;
+    std::array<uint8_t, 3> flags_ = kDefaultFlags;
+    QStringList interposerListA_;
+    QStringList interposerListB_;
+    int interposerAPos_ = 0;
+    int minDigits_ = 5;
+    int fontColor_ = 0;
+    QString copyDestination_;
+    int startChosenIndex_ = -1;
+    std::optional<std::vector<int32_t>> previewColumnWidths_;
     int maxHistory_ = 32;
     int doubleClickTag_ = CandidatePopup::kFirstTag + 1; // "Run &Associated..."
     bool firstShowDone_ = false;

@@ -56,6 +56,12 @@ PageSwitcher::PageSwitcher(RenamePageControls& controls, ActionRegistry& actions
     MoveOnto(c_.tsCommon, c_.pnlControls);
     LoadScopeRange(ScopeItemsCommon(), RangeItemsCommon(), common_);
     connect(c_.pc, &QTabWidget::currentChanged, this, &PageSwitcher::OnCurrentChanged);
+    if (splitter_) {
+        connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+            if (c_.pc->currentIndex() == kPagePreview && splitter_->count() > 1)
+                previewWidth_ = splitter_->sizes().value(1);
+        });
+    }
 }
 
 void PageSwitcher::SetScopeRangeItems(const QStringList& scope, const QStringList& range)
@@ -93,6 +99,15 @@ void PageSwitcher::PcChanging(int leavingPage)
     pair.range = c_.cbxRange->currentIndex();
 }
 
+void PageSwitcher::WidenForPreview()
+{
+    if (!splitter_ || splitter_->count() < 2) return;
+    const int width = PreviewWidth();
+    const int total = splitter_->width() - splitter_->handleWidth();
+    if (width > 0 && total > width) splitter_->setSizes({total - width, width});
+    splitter_->handle(1)->setEnabled(true);
+}
+
 void PageSwitcher::PcChange()
 {
     if (initializing_) return;
@@ -104,6 +119,7 @@ void PageSwitcher::PcChange()
         actions_.SetEnabled(QStringLiteral("atRename"), tabShown);
         actions_.SetEnabled(QStringLiteral("atRenameThisOnly"), false);
         Q_EMIT previewPageShown();
+        WidenForPreview();
         return;
     }
 

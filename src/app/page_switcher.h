@@ -49,6 +49,10 @@ public:
     bool Initializing() const { return initializing_; }
     void SetInitializing(bool on) { initializing_ = on; }
     void SetDesignWidth(int width) { designWidth_ = width; }
+    // The page control's width while the Preview page shows ("w_prev"); dragging the
+    // splitter there changes it. 0 means the design width.
+    int PreviewWidth() const { return previewWidth_ > 0 ? previewWidth_ : designWidth_; }
+    void SetPreviewWidth(int width) { previewWidth_ = width; }
 
     // Remembers the choices of the page being left (before a switch).
     void PcChanging(int leavingPage);
@@ -68,6 +72,7 @@ private:
     void BorrowForCond1();
     void LoadScopeRange(const QStringList& scope, const QStringList& range, ScopeRangeChoice choice);
     void ShowRangeControls(bool on);
+    void WidenForPreview();
 
     RenamePageControls& c_;
     ActionRegistry& actions_;
@@ -76,6 +81,7 @@ private:
     RenameMode mode_ = RenameMode::Common;
     int shownPage_ = kPageCommon;
     int designWidth_ = 0;
+    int previewWidth_ = 0;
     bool initializing_ = true;
     ScopeRangeChoice common_;
     ScopeRangeChoice seq_;

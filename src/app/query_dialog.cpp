@@ -68,6 +68,7 @@ bool TextAsker::AskText(const QString& caption, const QString& label, QString& v
     dialog_->leInput()->setText(value);
     dialog_->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
     if (prepare) prepare(dialog_);
+    if (lastPos_.x() < 0 && storedPos) lastPos_ = storedPos();
     if (lastPos_.x() < 0) CenterOnScreen(dialog_);
     else dialog_->move(lastPos_);
 

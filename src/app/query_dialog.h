@@ -49,6 +49,8 @@ public:
     TfrmMyQuery* Dialog() const { return dialog_; }
     // Runs before every question (the current language translates the dialog).
     std::function<void(TfrmMyQuery*)> prepare;
+    // The stored place, asked for while no place is known; (-1, -1) for none.
+    std::function<QPoint()> storedPos;
 
 private:
     QWidget* owner_;

@@ -30,6 +30,8 @@ public:
     void LocateAmongCandidates();
 
     TNrvListView* PreviewList();
+    // The preview list when it has been made, else null.
+    TNrvListView* ExistingPreviewList() const { return list_; }
     PreviewModel* Model() const { return model_; }
     const QString& PreviewFolder() const { return previewFolder_; }
     void SetColumnCaptions(const QString& to, const QString& from);

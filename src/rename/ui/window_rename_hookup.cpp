@@ -43,6 +43,15 @@ RenameOptions GatherOptions(TfrmTVX& w)
     o.CondPosition = static_cast<CondPos>(std::max(0, c.cbxCond1->currentIndex()));
     o.CondIndex = c.edtCond1_ix->value();
     o.CondCount = c.edtCond1_count->value();
+    // The settings' values: item 0 of each interposer list is the one in use.
+    const FlagBytes& flags = w.Flags();
+    o.InterposerAOn = TestFlag(flags, flag::kInterposerA);
+    o.InterposerA = w.InterposerListA().value(0).toStdU16String();
+    o.InterposerAPos = static_cast<InterposerPos>(std::clamp(w.InterposerAPos(), 0, 2));
+    o.InterposerBOn = TestFlag(flags, flag::kInterposerB);
+    o.InterposerB = w.InterposerListB().value(0).toStdU16String();
+    o.AlwaysCustomDigits = TestFlag(flags, flag::kAlwaysCustomDigits);
+    o.MinDigits = w.MinDigits();
     return o;
 }
 
@@ -85,7 +94,8 @@ TRenameCommands* AttachRenameCommands(TfrmTVX& window)
     // The list keeps the folder tree's current path as its own folder.
     w.currentFolder = [list] { return list->Directory(); };
     w.selectFolder = [list](const QString& path) { list->SetDirectory(path); };
-    w.showFailedList = [&window] { return (window.Flags()[0] & 0x40) != 0; };
+    w.showFailedList = [&window] { return TestFlag(window.Flags(), flag::kShowFailedList); };
+    w.previewColumnWidth = [&window](int column) { return window.StoredPreviewColumnWidth(column); };
     // Texts of the current language, looked up when a command shows them.
     w.lookup = CurrentLanguageLookup(window);
     w.ownFileName = platform::SplitPath(platform::ProgramFilePath()).second;
