@@ -535,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(ReadFile(dst + QStringLiteral("/a.txt")), QByteArray("a.txt"));
         QCOMPARE(w.Items(), (QStringList{"a.txt", "b.txt", "c.txt"}));
         QCOMPARE(w.window.sb()->PanelText(1), QStringLiteral("Item copied."));
-        QCOMPARE(w.commands->LastDestination(), dst);
+        QCOMPARE(w.window.CopyDestination(), dst);
 
         w.Choose(QStringLiteral("b.txt"));
         w.Action("atMoveTo")->trigger();
@@ -583,7 +583,7 @@ private Q_SLOTS:
         w.Action("atCopyTo")->trigger();
         QCOMPARE(QDir(w.chosenFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("big.bin"))).size(), qint64(4 << 20));
-        QVERIFY(w.commands->LastDestination().isEmpty());
+        QVERIFY(w.window.CopyDestination().isEmpty());
         QCOMPARE(w.window.sb()->PanelText(1), QString());
         QVERIFY(messages.shown.empty());
         QVERIFY(!w.window.findChild<QProgressDialog*>());

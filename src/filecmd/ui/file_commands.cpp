@@ -436,7 +436,9 @@ void TFileCommands::atCopyToMoveToExecutions(bool copy)
     request.sourceFolder = U(list->Directory());
     request.name = U(list->ItemAt(chosen));
     request.copy = copy;
-    const QString start = lastDestination_.isEmpty() ? ParentFolder(list->Directory()) : lastDestination_;
+    // The last destination of this run, or the stored one, or the folder's parent.
+    QString start = w_.CopyDestination();
+    if (start.isEmpty()) start = ParentFolder(list->Directory());
     const Text& prompt = copy ? kCopyPrompt : kMovePrompt;
     const QString folder = ChooseFolder(Q(Localized(lookup_, prompt.id, prompt.innate)), start);
     if (folder.isEmpty()) return;
@@ -459,11 +461,9 @@ void TFileCommands::AfterTransfer(const TransferRequest& request, const Transfer
     // What did happen is shown, whatever came after it.
     if (result.sourceGone) RemoveChosen(chosen);
     if (result.outcome != TransferOutcome::Done) return;
-    lastDestination_ = destination;
+    w_.SetCopyDestination(destination);
     if (list->DirMode() && w_.Navigation() && w_.Navigation()->Tree())
         w_.Navigation()->Tree()->RefreshFolder(destination);
-    // A copy beside the item (under a new name) belongs in the list too.
-    if (request.copy && QString(Q(request.sourceFolder)) == destination) list->RefillKeepSelection();
     const Text& done = request.copy ? kCopied : kMoved;
     w_.sb()->SetPanelText(1, Q(Localized(lookup_, done.id, done.innate)));
     w_.sb()->SetPanelText(3, Q(result.finalName));

@@ -34,10 +34,6 @@ public:
     void atDelPhysicalExecute();
     void atCopyToMoveToExecutions(bool copy);
 
-    // The folder of the last successful copy or move ("cpto" in the settings).
-    const QString& LastDestination() const { return lastDestination_; }
-    void SetLastDestination(const QString& folder) { lastDestination_ = folder; }
-
     // What tests put in place of the folder dialog, the conflict question and the file
     // system; the file manager's answer time.
     void SetFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
@@ -68,7 +64,6 @@ private:
     TextLookup lookup_;
     std::unique_ptr<FileOps> ownOps_;
     FileOps* ops_;
-    QString lastDestination_;
     FolderChooser chooseFolder_;
     ConflictAsker askConflict_;
     int fileManagerTimeoutMs_ = 2500;
