@@ -5,6 +5,7 @@
 #include "app/page_switcher.h"
 #include "app/query_dialog.h"
 #include "app/rename_pages.h"
+#include "platform/volumes.h"
 #include "settings/main_settings.h"
 #include "settings/nrv_ini_file.h"
 
@@ -64,7 +65,10 @@ public:
     static constexpr int kPageControlWidth = 430;
     static constexpr int kTreeHeight = 220;
 
-    explicit TfrmTVX(QWidget* parent = nullptr, const SettingsPlace& settings = {});
+    // The folder tree shows the volumes `volumes` gives: the program passes the host's
+    // mounted volumes, tests a list of their own.
+    explicit TfrmTVX(platform::VolumeLister volumes, QWidget* parent = nullptr,
+                     const SettingsPlace& settings = {});
     ~TfrmTVX() override;
 
     // The settings store; between its uses it is empty (load, use, clear).
@@ -206,7 +210,7 @@ protected:
 private:
     void CreateMenusAndBars();
     void CreateLayout();
-    void CreateComponents();
+    void CreateComponents(platform::VolumeLister volumes);
     void ConnectCommands();
     void ConnectCandidateCommands();
     void RunDoubleClickCommand();

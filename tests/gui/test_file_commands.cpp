@@ -11,6 +11,7 @@
 #include "filecmd/ui/file_commands.h"
 #include "filecmd/ui/properties_dialog.h"
 #include "gui/support/rename_harness.h"
+#include "gui/support/test_volumes.h"
 #include "platform/file_names.h"
 
 #include <QAbstractItemView>
@@ -181,13 +182,10 @@ public:
 
 // A shown main window on a folder of `dir`, whose tree shows `dir` as its volume.
 struct Window {
-    explicit Window(const QString& root, const QString& folder)
+    explicit Window(const QString& root, const QString& folder) : window(testvolumes::VolumeAt(root))
     {
         tree = window.Navigation()->Tree();
         tree->SetChangeDelay(0);
-        tree->SetVolumeLister([root] {
-            return std::vector<tvx::platform::Volume>{{root, root, tvx::platform::VolumeKind::Fixed}};
-        });
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -6,6 +6,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "gui/support/test_volumes.h"
 #include "platform/settings_location.h"
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/preview_list_view.h"
@@ -88,7 +89,7 @@ class TestSettingsWindow : public QObject {
 
     Window Start(const SettingsPlace& place)
     {
-        auto w = std::make_unique<TfrmTVX>(nullptr, place);
+        auto w = std::make_unique<TfrmTVX>(testvolumes::VolumeAt(tmp_->path()), nullptr, place);
         w->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(w.get())); }();
         QCoreApplication::processEvents(); // the start folder is listed after the first paint
