@@ -182,10 +182,11 @@ public:
 
 // A shown main window on a folder of `dir`, whose tree shows `dir` as its volume.
 struct Window {
-    explicit Window(const QString& root, const QString& folder) : window(testvolumes::VolumeAt(root))
+    explicit Window(const QString& root, const QString& folder) : window(testvolumes::NoVolumes())
     {
         tree = window.Navigation()->Tree();
         tree->SetChangeDelay(0);
+        tree->SetVolumeLister(testvolumes::VolumeAt(root));
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
