@@ -70,7 +70,7 @@ public:
 struct Window {
     CountingSink messages;
     tvx::ScopedMessageSink route{&messages};
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
 
     explicit Window(const std::string& folder)
     {
