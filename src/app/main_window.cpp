@@ -15,6 +15,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "filecmd/ui/file_commands.h"
 #include "lang/ui/language_controller.h"
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
@@ -288,6 +289,8 @@ void TfrmTVX::ConnectCommands()
     pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
+    // After the note clearing above, so that the notes of these commands stay.
+    fileCommands_ = AttachFileCommands(*this);
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);

@@ -31,6 +31,7 @@ class GuiMessageSink;
 class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
+class TFileCommands;
 class TLanguageController;
 class TNrvGradientTitleBar;
 class TRenameCommands;
@@ -129,6 +130,9 @@ public:
     TvxStatusBar* sb() const { return sb_; }
     // The text peek and the image view, with their options.
     TViewers& Viewers() const { return *viewers_; }
+
+    // The commands on the chosen candidate: open, reveal, properties, trash, copy, move.
+    TFileCommands* FileCommands() const { return fileCommands_; }
 
     // Command and non-visible shortcuts.
     TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
@@ -248,6 +252,7 @@ private:
     QWidget* dirTreeHost_ = nullptr;
     NavigationController* navigation_ = nullptr;
     TViewers* viewers_ = nullptr;
+    TFileCommands* fileCommands_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;

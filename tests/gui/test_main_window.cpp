@@ -495,13 +495,15 @@ private Q_SLOTS:
 
     void commandsOfLaterFeaturesStayDisabled()
     {
-        TfrmTVX w{testvolumes::NoVolumes()};
-        w.show();
-        QVERIFY(!w.action("atRunAssoc")->isEnabled());
-        w.Actions().SetEnabled("atRunAssoc", true);
-        QVERIFY(!w.action("atRunAssoc")->isEnabled());
-        w.Actions().SetBuilt("atRunAssoc");
-        QVERIFY(w.action("atRunAssoc")->isEnabled());
+        // A command whose feature is not there yet, whatever its mode asks for.
+        QObject owner;
+        ActionRegistry actions(&owner);
+        actions.SetBuilt("atRunAssoc", false);
+        QVERIFY(!actions.Get("atRunAssoc")->isEnabled());
+        actions.SetEnabled("atRunAssoc", true);
+        QVERIFY(!actions.Get("atRunAssoc")->isEnabled());
+        actions.SetBuilt("atRunAssoc");
+        QVERIFY(actions.Get("atRunAssoc")->isEnabled());
     }
 };
 
