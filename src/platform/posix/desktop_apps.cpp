@@ -3,6 +3,7 @@
 #include "platform/desktop_apps.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/gio_text.h"
 
 #include <gio/gio.h>
 
@@ -12,17 +13,6 @@
 namespace tvx::platform {
 
 namespace {
-
-std::u16string Utf8ToU16(const char* text)
-{
-    std::u16string out;
-    if (!text) return out;
-    glong length = 0;
-    gunichar2* converted = g_utf8_to_utf16(text, -1, nullptr, &length, nullptr);
-    if (converted) out.assign(reinterpret_cast<const char16_t*>(converted), static_cast<size_t>(length));
-    g_free(converted);
-    return out;
-}
 
 struct FileRef {
     explicit FileRef(std::u16string_view path) : file(g_file_new_for_path(EncodeFileName(path).c_str())) {}

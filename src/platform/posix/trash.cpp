@@ -3,6 +3,7 @@
 #include "platform/trash.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/gio_text.h"
 
 #include <gio/gio.h>
 
@@ -24,17 +25,6 @@ int ErrorNumber(const GError* error)
     case G_IO_ERROR_BUSY: return EBUSY;
     default: return EIO;
     }
-}
-
-std::u16string Utf8ToU16(const char* text)
-{
-    std::u16string out;
-    if (!text) return out;
-    glong length = 0;
-    gunichar2* converted = g_utf8_to_utf16(text, -1, nullptr, &length, nullptr);
-    if (converted) out.assign(reinterpret_cast<const char16_t*>(converted), static_cast<size_t>(length));
-    g_free(converted);
-    return out;
 }
 
 } // namespace
