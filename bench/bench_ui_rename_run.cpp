@@ -166,7 +166,7 @@ void BM_RenameRunJournalOnOff(benchmark::State& state)
     };
     for (auto _ : state) {
         auto a = bench::Alternate(
-            6, [&] { round(off, offWall); }, [&] { round(on, onWall); });
+            10, [&] { round(off, offWall); }, [&] { round(on, onWall); });
         bench::Report(state, a);
         state.counters["off_wall_ms"] = bench::Median(offWall);
         state.counters["on_wall_ms"] = bench::Median(onWall);
