@@ -60,7 +60,7 @@ Folders& TheFolders()
 
 // The main window, shown, with its tree and list.
 struct Window {
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
     Window()
     {
         window.show();

@@ -98,7 +98,7 @@ void BM_PreviewRenameRefill(benchmark::State& state)
     }
     CountingSink messages;
     tvx::ScopedMessageSink route(&messages);
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
     window.show();
     QApplication::processEvents();
     window.Navigation()->Tree()->NavigateTo(QString::fromStdString(windowFolder.Path()));
@@ -130,7 +130,7 @@ void BM_RenameRunJournalOnOff(benchmark::State& state)
     for (int i = 0; i < kFiles; ++i) bench::MakeFile(folder.Sub(Name('f', i)), 0, 1600000000);
     CountingSink messages;
     tvx::ScopedMessageSink route(&messages);
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
     window.show();
     QApplication::processEvents();
     window.Navigation()->Tree()->NavigateTo(QString::fromStdString(folder.Path()));

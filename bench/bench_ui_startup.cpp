@@ -40,7 +40,7 @@ int RunChild(const char* which, int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
     if (std::strcmp(which, "window") == 0) {
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{&tvx::platform::MountedVolumes};
         ShowAndExit(window);
     }
     QMainWindow window;

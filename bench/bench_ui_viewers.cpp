@@ -89,7 +89,7 @@ std::unique_ptr<tvx::TfrmTVX> window;
 tvx::TfrmTVX& Window()
 {
     if (!window) {
-        window = std::make_unique<tvx::TfrmTVX>();
+        window = std::make_unique<tvx::TfrmTVX>(&tvx::platform::MountedVolumes);
         window->show();
         window->CandidateList()->SetDirectory(Folder().QPath());
         window->Viewers().SetTextPeekEnabled(true);

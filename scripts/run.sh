@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" build -DBUILD_TESTING=OFF -DTVX_BENCH=OFF
+# Only the program: the tests and benchmarks of the folder are built by the test command.
+"$root/scripts/build.sh" build -- tavrenix tvx_data
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/tavrenix"

@@ -7,11 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/build.sh" build
-"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DTVX_SANITIZE=ON -DTVX_FUZZ=ON -DTVX_GUI=OFF -DTVX_BENCH=OFF
+"$root/scripts/build.sh" build-asan
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-(cd "$root/build-asan" && ctest --output-on-failure --parallel "$(nproc)") || status=1
-cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" || status=1
+(cd "$root/build-asan" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)") || status=1
+cd "$root/build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)" || status=1
 exit $status

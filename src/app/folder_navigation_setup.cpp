@@ -44,10 +44,10 @@ QMenu* MakeTreeMenu(TfrmTVX& window, QWidget* parent)
 
 } // namespace
 
-NavigationController* InstallFolderNavigation(TfrmTVX& window)
+NavigationController* InstallFolderNavigation(TfrmTVX& window, platform::VolumeLister volumes)
 {
     QWidget* host = window.dirTreeHost();
-    auto* tree = new TNrvDirTreeW(host);
+    auto* tree = new TNrvDirTreeW(host, std::move(volumes));
     QLineEdit* box = MakeFolderBox(host);
     host->layout()->addWidget(box);
     host->layout()->addWidget(tree);

@@ -2,6 +2,7 @@
 #include "app/message_dialog.h"
 #include "platform/program_info.h"
 #include "platform/settings_location.h"
+#include "platform/volumes.h"
 
 #include <QApplication>
 
@@ -44,7 +45,8 @@ int main(int argc, char* argv[])
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
     const auto files = tvx::platform::LocateSettingsFile(tvx::platform::ProgramFilePath());
-    tvx::TfrmTVX window(nullptr, {QString::fromStdU16String(files.file), QString::fromStdU16String(files.firstRead)});
+    tvx::TfrmTVX window(&tvx::platform::MountedVolumes, nullptr,
+                        {QString::fromStdU16String(files.file), QString::fromStdU16String(files.firstRead)});
     tvx::ScopedMessageSink route(&window.MessageSinkForWindow());
     window.show();
     return app.exec();

@@ -15,6 +15,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "filecmd/ui/file_commands.h"
 #include "lang/ui/language_controller.h"
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
@@ -64,7 +65,7 @@ Message MakeMessage(const QString& text, const QString& caption, int iconKind, i
 
 } // namespace
 
-TfrmTVX::TfrmTVX(QWidget* parent, const SettingsPlace& settings)
+TfrmTVX::TfrmTVX(platform::VolumeLister volumes, QWidget* parent, const SettingsPlace& settings)
     : QMainWindow(parent), asker_(this), appName_(QStringLiteral("Tavrenix")),
       titleText_(QStringLiteral("File/Directory Rename Utility")),
       modeLabelDir_(QStringLiteral("< Directory Re-naming >")),
@@ -79,7 +80,7 @@ TfrmTVX::TfrmTVX(QWidget* parent, const SettingsPlace& settings)
     titleBarStyle_->captions = [this] { return language_ ? language_->TitleBarTexts() : QStringList(); };
     CreateMenusAndBars();
     CreateLayout();
-    CreateComponents();
+    CreateComponents(std::move(volumes));
     ConnectCommands();
     // The input dialog's place from the file, the first time it is shown in a run.
     asker_.storedPos = [this] {
@@ -238,7 +239,7 @@ void TfrmTVX::CreateLayout()
 
 // ---------------------------------------------------------------------------------------
 // Components made by other parts of the program are created here.
-void TfrmTVX::CreateComponents()
+void TfrmTVX::CreateComponents(platform::VolumeLister volumes)
 {
     auto* left = static_cast<QVBoxLayout*>(pnlLeft_->layout());
 
@@ -256,7 +257,7 @@ void TfrmTVX::CreateComponents()
     fcb_ = new TNrvFilterCombo(pnlLeft_);
     left->addWidget(fcb_);
     connect(fcb_, &TNrvFilterCombo::patternChanged, flb_, &TNrvFileListViewW::SetFilter);
-    navigation_ = InstallFolderNavigation(*this);
+    navigation_ = InstallFolderNavigation(*this, std::move(volumes));
     rename_ = AttachRenameCommands(*this);
     viewers_ = AttachViewers(*this);
     // Shortcuts work wherever the actions are shown, or not shown.
@@ -288,6 +289,8 @@ void TfrmTVX::ConnectCommands()
     pages_.lblMode->setStyleSheet(QStringLiteral("color: rgb(45, 109, 125);"));
 
     ConnectCandidateCommands();
+    // After the note clearing above, so that the notes of these commands stay.
+    fileCommands_ = AttachFileCommands(*this);
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);

@@ -5,6 +5,7 @@
 #include "app/page_switcher.h"
 #include "app/query_dialog.h"
 #include "app/rename_pages.h"
+#include "platform/volumes.h"
 #include "settings/main_settings.h"
 #include "settings/nrv_ini_file.h"
 
@@ -30,6 +31,7 @@ class GuiMessageSink;
 class NavigationController;
 class TNrvFileListViewW;
 class TNrvFilterCombo;
+class TFileCommands;
 class TLanguageController;
 class TNrvGradientTitleBar;
 class TRenameCommands;
@@ -63,7 +65,10 @@ public:
     static constexpr int kPageControlWidth = 430;
     static constexpr int kTreeHeight = 220;
 
-    explicit TfrmTVX(QWidget* parent = nullptr, const SettingsPlace& settings = {});
+    // The folder tree shows the volumes `volumes` gives: the program passes the host's
+    // mounted volumes, tests a list of their own.
+    explicit TfrmTVX(platform::VolumeLister volumes, QWidget* parent = nullptr,
+                     const SettingsPlace& settings = {});
     ~TfrmTVX() override;
 
     // The settings store; between its uses it is empty (load, use, clear).
@@ -125,6 +130,9 @@ public:
     TvxStatusBar* sb() const { return sb_; }
     // The text peek and the image view, with their options.
     TViewers& Viewers() const { return *viewers_; }
+
+    // The commands on the chosen candidate: open, reveal, properties, trash, copy, move.
+    TFileCommands* FileCommands() const { return fileCommands_; }
 
     // Command and non-visible shortcuts.
     TWindowShortcuts& Shortcuts() const { return *shortcuts_; }
@@ -202,7 +210,7 @@ protected:
 private:
     void CreateMenusAndBars();
     void CreateLayout();
-    void CreateComponents();
+    void CreateComponents(platform::VolumeLister volumes);
     void ConnectCommands();
     void ConnectCandidateCommands();
     void RunDoubleClickCommand();
@@ -244,6 +252,7 @@ private:
     QWidget* dirTreeHost_ = nullptr;
     NavigationController* navigation_ = nullptr;
     TViewers* viewers_ = nullptr;
+    TFileCommands* fileCommands_ = nullptr;
     TNrvFileListViewW* flb_ = nullptr;
     TNrvFilterCombo* fcb_ = nullptr;
     RenamePageControls pages_;

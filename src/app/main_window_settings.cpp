@@ -143,9 +143,9 @@ void TfrmTVX::ApplyWindowRect(const WindowRect& rect)
     constexpr int kFar = 1 << 20;
     const QRect wanted(std::clamp(rect.left, -kFar, kFar), std::clamp(rect.top, -kFar, kFar),
                        std::clamp(rect.width, minimumWidth(), kFar), std::clamp(rect.height, minimumHeight(), kFar));
-    const QRect placed = PlaceOnScreens(wanted, areas);
-    move(placed.topLeft());
-    resize(placed.size());
+    // The client area's place: the window manager's frame is not known before the
+    // window is mapped, so the frame's place would not come back the same.
+    setGeometry(PlaceOnScreens(wanted, areas));
 }
 
 void TfrmTVX::ApplyFlags()
@@ -297,7 +297,10 @@ void TfrmTVX::ApplyCustomDigits()
 MainSettings TfrmTVX::CurrentSettings()
 {
     MainSettings s;
-    if (!isMaximized()) s.rect = WindowRect{x(), y(), width(), height()};
+    if (!isMaximized()) {
+        const QRect client = geometry();
+        s.rect = WindowRect{client.x(), client.y(), client.width(), client.height()};
+    }
 
     // The bits without a control of their own stay as they are.
     FlagBytes f = flags_;

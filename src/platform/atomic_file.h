@@ -24,7 +24,8 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file (never an existing one).
+    // Creates the temporary file (never an existing one). Temporary files of this path
+    // left behind by earlier writers that never ended (killed) are removed first.
     bool Begin();
     // Appends everything or reports failure.
     bool Write(std::span<const uint8_t> bytes);

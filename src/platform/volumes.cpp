@@ -59,6 +59,8 @@ std::vector<Volume> ShownVolumes(const std::vector<MountFacts>& mounts, const QS
         if (!IsShownVolume(mount, homeRoot) || !seen.insert(mount.rootPath).second) continue;
         volumes.push_back({VolumeCaption(mount), mount.rootPath, KindOfVolume(mount)});
     }
+    const QString root = QStringLiteral("/");
+    if (seen.count(root) == 0) volumes.push_back({root, root, VolumeKind::Fixed});
     // "/" sorts before every other absolute path.
     std::stable_sort(volumes.begin(), volumes.end(),
                      [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace tvx::platform {
@@ -30,9 +31,14 @@ bool IsShownVolume(const MountFacts& mount, const QString& homeRoot);
 VolumeKind KindOfVolume(const MountFacts& mount);
 QString VolumeCaption(const MountFacts& mount);
 // The shown volumes of a mount list, "/" first and then by mount path, each path once.
+// "/" is always there, also when the host names no mount for it (a container).
 std::vector<Volume> ShownVolumes(const std::vector<MountFacts>& mounts, const QString& homeRoot);
 
 std::vector<Volume> MountedVolumes();
+
+// Where the folder tree takes its drives from: MountedVolumes in the program, a list of
+// their own in tests.
+using VolumeLister = std::function<std::vector<Volume>()>;
 
 // Whether the kernel reports the block device (a disk or one of its partitions, by its
 // path under /dev/) as removable; `sysClassBlock` is where the kernel lists the devices.

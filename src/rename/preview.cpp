@@ -3,7 +3,25 @@
 #include "platform/text_case.h"
 #include "rename/rename_rules.h"
 
+#include <algorithm>
+
 namespace tvx {
+
+std::u16string_view NamePool::Add(std::u16string_view name)
+{
+    constexpr size_t kBlockUnits = 32768;
+    if (name.size() > free_) {
+        const size_t size = std::max(kBlockUnits, name.size());
+        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+        next_ = blocks_.back().get();
+        free_ = size;
+    }
+    char16_t* at = next_;
+    std::copy(name.begin(), name.end(), at);
+    next_ += name.size();
+    free_ -= name.size();
+    return {at, name.size()};
+}
 
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b)
 {
@@ -23,6 +41,7 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
                            std::u16string_view ownFileName, const NewNameFn& newName)
 {
     PreviewResult result;
+    result.rows.reserve(candidates.size()); // pages never written are never made resident
     for (const PreviewCandidate& candidate : candidates) {
         // Every such candidate: names differing only in case are different files here.
         if (IsOwnFileName(candidate.name, ownFileName)) {
@@ -34,8 +53,8 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
         result.anyChanged = true;
         if (name->empty()) continue; // an empty name is never offered
         PreviewRow row;
-        row.newName = std::move(*name);
-        row.oldName = candidate.name;
+        row.newName = result.names.Add(*name);
+        row.oldName = result.names.Add(candidate.name);
         row.imageIndex = candidate.imageIndex;
         result.rows.push_back(std::move(row));
     }

@@ -5,6 +5,7 @@
 #include "rename/rename_options.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,24 @@
 
 namespace tvx {
 
+// A candidate as the preview reads it: its name stays where it is while the preview
+// is made.
 struct PreviewCandidate {
-    std::u16string name;
+    std::u16string_view name;
     int imageIndex = -1;
+};
+
+// Where the names of preview rows live: many names in few blocks instead of a string
+// each. A name added stays where it is for the life of the pool, even when the pool is
+// moved.
+class NamePool {
+public:
+    std::u16string_view Add(std::u16string_view name);
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    size_t free_ = 0; // units left in the last block
+    char16_t* next_ = nullptr;
 };
 
 // What the run will make of a checked row, foretold when the preview is made.
@@ -28,9 +44,19 @@ enum class RowFault {
     OwnFile        // the program's own file name: the run leaves the row out
 };
 
+// A name kept elsewhere (the preview's NamePool, a literal, a string that outlives the
+// row). A temporary string is refused: it would be gone before the row is read.
+struct HeldName : std::u16string_view {
+    using std::u16string_view::basic_string_view;
+    HeldName() = default;
+    HeldName(std::u16string_view name) : std::u16string_view(name) {}
+    HeldName(const std::u16string& name) : std::u16string_view(name) {}
+    HeldName(std::u16string&&) = delete;
+};
+
 struct PreviewRow {
-    std::u16string newName; // "To"
-    std::u16string oldName; // "From"
+    HeldName newName; // "To"
+    HeldName oldName; // "From"
     int imageIndex = -1;
     bool checked = true;
     RowFault fault = RowFault::None;
@@ -43,6 +69,7 @@ using NewNameFn = std::function<std::optional<std::u16string>(std::u16string_vie
 
 struct PreviewResult {
     std::vector<PreviewRow> rows;
+    NamePool names; // the rows' names
     bool anyChanged = false; // some candidate took part, even one whose new name is empty
     int ownFilesLeftOut = 0; // candidates named like the program's own file
 };

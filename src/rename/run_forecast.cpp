@@ -2,6 +2,7 @@
 
 #include "rename/rename_run.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tvx {
@@ -11,64 +12,89 @@ namespace {
 using platform::MoveFailure;
 using platform::MoveResult;
 
-MoveResult Fails(MoveFailure failure)
-{
-    MoveResult result;
-    result.failure = failure;
-    return result;
-}
+// How one name stands at a moment of the run, in one number: there, and which row
+// brought it (-1: there from the start); or not there, and which row took it away
+// (-1: none did). Which row took away a name that is there again, or brought a name
+// that is gone again, can no longer matter.
+int32_t There(int32_t broughtBy) { return broughtBy + 1; }
+int32_t Gone(int32_t takenBy) { return -(takenBy + 2); }
+bool IsThere(int32_t state) { return state >= 0; }
+int32_t Holder(int32_t state) { return IsThere(state) ? state - 1 : -state - 2; }
 
-// The folder's names while the rows run, each with the row that brought it (-1: there
-// from the start), and the names rows took away, each with that row.
-class SimulatedFolder {
+// The names of the rows, each given a number; the folder's entries are then only looked
+// up, so the folder's names are never kept.
+class NameTable {
 public:
-    SimulatedFolder(const std::vector<PreviewRow>& rows, const ForecastFolder& folder)
-        : rows_(rows), nameLimit_(folder.nameLimit), culprit_(rows.size(), -1)
+    explicit NameTable(const std::vector<PreviewRow>& rows) : rows_(rows)
     {
-        present_.reserve(folder.entries.size() + rows.size());
-        for (const auto& name : folder.entries) present_.emplace(name, -1);
+        size_t size = 16;
+        while (size < rows.size() * 4) size <<= 1;
+        slots_.assign(size, Slot{});
+        mask_ = size - 1;
+        firstUse_.reserve(rows.size());
     }
 
-    // The same checks, in the same order, as the no-replace move.
-    MoveResult Move(size_t i)
+    uint32_t Number(uint32_t use)
     {
-        const PreviewRow& row = rows_[i];
-        if (!platform::IsUsableEntryName(row.oldName)) return Fails(MoveFailure::BadName);
-        if (MoveFailure refused = platform::CheckNewName(row.newName, nameLimit_); refused != MoveFailure::None)
-            return Fails(refused);
-        auto source = present_.find(row.oldName);
-        if (source == present_.end()) {
-            auto gone = movedAway_.find(row.oldName);
-            culprit_[i] = gone == movedAway_.end() ? -1 : gone->second;
-            return Fails(MoveFailure::SourceMissing);
+        std::u16string_view name = NameOf(use);
+        const size_t hash = std::hash<std::u16string_view>{}(name);
+        Slot& slot = slots_[Find(name, hash)];
+        if (slot.number == 0) {
+            firstUse_.push_back(use);
+            slot = {static_cast<uint32_t>(firstUse_.size()), Tag(hash)};
         }
-        if (row.newName == row.oldName) return {};
-        auto target = present_.find(row.newName);
-        if (target != present_.end()) {
-            culprit_[i] = target->second;
-            return Fails(MoveFailure::TargetExists);
-        }
-        present_.erase(source);
-        movedAway_[row.oldName] = static_cast<int>(i);
-        present_.emplace(row.newName, static_cast<int>(i));
-        return {};
+        return slot.number - 1;
     }
-
-    int Culprit(size_t i) const { return culprit_[i]; }
+    // The name's number, or -1 when no row has it.
+    int64_t Find(std::u16string_view name) const
+    {
+        const uint32_t number = slots_[Find(name, std::hash<std::u16string_view>{}(name))].number;
+        return number == 0 ? -1 : static_cast<int64_t>(number) - 1;
+    }
+    uint32_t Count() const { return static_cast<uint32_t>(firstUse_.size()); }
 
 private:
+    // A name's number + 1 (0: a free slot) and more bits of its hash, so that most
+    // other names are passed over without reading them.
+    struct Slot {
+        uint32_t number = 0;
+        uint32_t tag = 0;
+    };
+    static uint32_t Tag(size_t hash) { return static_cast<uint32_t>(hash >> 32); }
+
+    // A use is a row's old name (2 * row) or its new name (2 * row + 1).
+    std::u16string_view NameOf(uint32_t use) const
+    {
+        const PreviewRow& row = rows_[use / 2];
+        return use % 2 ? row.newName : row.oldName;
+    }
+    size_t Find(std::u16string_view name, size_t hash) const
+    {
+        const uint32_t tag = Tag(hash);
+        size_t at = hash & mask_;
+        for (;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.number == 0 || (slot.tag == tag && NameOf(firstUse_[slot.number - 1]) == name)) return at;
+        }
+    }
+
     const std::vector<PreviewRow>& rows_;
-    size_t nameLimit_;
-    std::unordered_map<std::u16string_view, int> present_;
-    std::unordered_map<std::u16string_view, int> movedAway_;
-    std::vector<int> culprit_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> firstUse_;
+    size_t mask_ = 0;
 };
 
-RowFault FaultOf(const RowOutcome& outcome, int culprit)
+// The checks of the no-replace move that look at the names alone, in its order.
+MoveFailure FixedFault(const PreviewRow& row, size_t nameLimit)
 {
-    if (outcome.status == RowStatus::Refused) return RowFault::OwnFile;
-    if (outcome.status != RowStatus::Failed) return RowFault::None;
-    switch (outcome.move.failure) {
+    if (!platform::IsUsableEntryName(row.oldName)) return MoveFailure::BadName;
+    return platform::CheckNewName(row.newName, nameLimit);
+}
+
+RowFault FaultOf(MoveFailure failure, int culprit)
+{
+    switch (failure) {
+    case MoveFailure::None: return RowFault::None;
     case MoveFailure::TargetExists: return culprit < 0 ? RowFault::ExistingEntry : RowFault::EarlierRow;
     case MoveFailure::SourceMissing: return RowFault::SourceGone;
     case MoveFailure::NameTooLong: return RowFault::NameTooLong;
@@ -76,21 +102,191 @@ RowFault FaultOf(const RowOutcome& outcome, int culprit)
     }
 }
 
+RowFault FaultOf(const RowOutcome& outcome, int culprit)
+{
+    if (outcome.status == RowStatus::Refused) return RowFault::OwnFile;
+    if (outcome.status != RowStatus::Failed) return RowFault::None;
+    return FaultOf(outcome.move.failure, culprit);
+}
+
+// The rest of the move, on the names standing as given: the same checks, in the same
+// order, as on disk.
+MoveFailure MoveOnNames(MoveFailure fixed, bool sameName, int32_t oldBefore, int32_t newBefore, int32_t& culprit)
+{
+    if (fixed != MoveFailure::None) return fixed;
+    if (!IsThere(oldBefore)) {
+        culprit = Holder(oldBefore);
+        return MoveFailure::SourceMissing;
+    }
+    if (sameName) return MoveFailure::None;
+    if (IsThere(newBefore)) {
+        culprit = Holder(newBefore);
+        return MoveFailure::TargetExists;
+    }
+    return MoveFailure::None;
+}
+
 std::u16string Quoted(std::u16string_view name) { return u"\"" + std::u16string(name) + u"\""; }
 
 } // namespace
 
+struct RunForecast::Outcome {
+    RowFault fault = RowFault::None;
+    int32_t faultRow = -1;
+    bool moves = false; // the row's names change places: the old one goes, the new one comes
+};
+
+void RunForecast::Clear() { *this = RunForecast(); }
+
+int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entries, std::u16string_view ownFileName,
+                       size_t nameLimit)
+{
+    Clear();
+    ownFileName_ = ownFileName;
+    nameLimit_ = nameLimit;
+    {
+        NameTable table(rows);
+        nameIds_.resize(rows.size() * 2);
+        for (uint32_t use = 0; use < nameIds_.size(); ++use) nameIds_[use] = table.Number(use);
+        names_ = table.Count();
+        inFolder_.assign(names_, 0);
+        if (entries) {
+            entries([&](std::u16string_view name) {
+                if (int64_t id = table.Find(name); id >= 0) inFolder_[static_cast<size_t>(id)] = 1;
+            });
+        }
+    }
+    fixedFault_.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) fixedFault_[i] = static_cast<uint8_t>(FixedFault(rows[i], nameLimit));
+    touched_.assign((names_ + 63) / 64, 0);
+    started_ = true;
+    return Rerun(rows);
+}
+
+int RunForecast::Rerun(std::vector<PreviewRow>& rows)
+{
+    if (!started_) return 0;
+    std::vector<int32_t> state(names_);
+    for (uint32_t id = 0; id < names_; ++id) state[id] = inFolder_[id] ? There(-1) : Gone(-1);
+    before_.resize(rows.size() * 2);
+    std::vector<int32_t> culprit(rows.size(), -1);
+    size_t noted = 0;
+    auto noteUpTo = [&](size_t end) {
+        for (; noted < end; ++noted) {
+            before_[2 * noted] = state[nameIds_[2 * noted]];
+            before_[2 * noted + 1] = state[nameIds_[2 * noted + 1]];
+        }
+    };
+    RenameRunResult run = RunRows(rows, ownFileName_, [&](size_t i) {
+        noteUpTo(i + 1);
+        const uint32_t oldId = nameIds_[2 * i], newId = nameIds_[2 * i + 1];
+        MoveResult result;
+        result.failure = MoveOnNames(static_cast<MoveFailure>(fixedFault_[i]), oldId == newId, before_[2 * i],
+                                     before_[2 * i + 1], culprit[i]);
+        if (result.Ok() && oldId != newId) {
+            state[oldId] = Gone(static_cast<int32_t>(i));
+            state[newId] = There(static_cast<int32_t>(i));
+        }
+        return result;
+    });
+    noteUpTo(rows.size());
+    marked_ = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].fault = FaultOf(run.rows[i], culprit[i]);
+        rows[i].faultRow = rows[i].fault == RowFault::None ? -1 : culprit[i];
+        marked_ += rows[i].fault != RowFault::None;
+    }
+    return marked_;
+}
+
+bool RunForecast::Moves(bool checked, RowFault fault, bool sameName)
+{
+    return checked && fault == RowFault::None && !sameName;
+}
+
+RunForecast::Outcome RunForecast::Decide(const PreviewRow& row, size_t i, int32_t oldBefore, int32_t newBefore) const
+{
+    Outcome outcome;
+    if (!row.checked) return outcome;
+    // The run's own order: the program's own file first, then the move.
+    if (IsOwnFileName(row.newName, ownFileName_)) {
+        outcome.fault = RowFault::OwnFile;
+        return outcome;
+    }
+    const bool sameName = nameIds_[2 * i] == nameIds_[2 * i + 1];
+    int32_t culprit = -1;
+    MoveFailure failure =
+        MoveOnNames(static_cast<MoveFailure>(fixedFault_[i]), sameName, oldBefore, newBefore, culprit);
+    outcome.fault = FaultOf(failure, culprit);
+    outcome.faultRow = outcome.fault == RowFault::None ? -1 : culprit;
+    outcome.moves = failure == MoveFailure::None && !sameName;
+    return outcome;
+}
+
+bool RunForecast::SetMark(PreviewRow& row, const Outcome& outcome)
+{
+    if (row.fault == outcome.fault && row.faultRow == outcome.faultRow) return false;
+    marked_ += (outcome.fault != RowFault::None) - (row.fault != RowFault::None);
+    row.fault = outcome.fault;
+    row.faultRow = outcome.faultRow;
+    return true;
+}
+
+std::pair<int, int> RunForecast::Toggled(std::vector<PreviewRow>& rows, int row)
+{
+    if (!started_ || row < 0 || static_cast<size_t>(row) >= rows.size()) return {row, row};
+    const size_t k = static_cast<size_t>(row);
+    // The check box has changed already: the last marking saw it the other way.
+    const bool movedBefore = Moves(!rows[k].checked, rows[k].fault, nameIds_[2 * k] == nameIds_[2 * k + 1]);
+    Outcome now = Decide(rows[k], k, before_[2 * k], before_[2 * k + 1]);
+    SetMark(rows[k], now);
+    if (now.moves == movedBefore) return {row, row};
+
+    // The names whose state now differs from the last marking, with their state as the
+    // rows after are run again.
+    std::unordered_map<uint32_t, int32_t> differing;
+    auto isTouched = [&](uint32_t id) { return (touched_[id / 64] >> (id % 64)) & 1; };
+    auto setState = [&](uint32_t id, int32_t state) {
+        touched_[id / 64] |= uint64_t{1} << (id % 64);
+        differing[id] = state;
+    };
+    auto statesAfter = [](const Outcome& o, size_t i, int32_t oldBefore, int32_t newBefore) {
+        const int32_t at = static_cast<int32_t>(i);
+        return o.moves ? std::pair{Gone(at), There(at)} : std::pair{oldBefore, newBefore};
+    };
+    auto [oldAfter, newAfter] = statesAfter(now, k, before_[2 * k], before_[2 * k + 1]);
+    setState(nameIds_[2 * k], oldAfter);
+    setState(nameIds_[2 * k + 1], newAfter);
+
+    int first = row, last = row;
+    for (size_t i = k + 1; i < rows.size(); ++i) {
+        const uint32_t oldId = nameIds_[2 * i], newId = nameIds_[2 * i + 1];
+        const bool oldTouched = isTouched(oldId), newTouched = isTouched(newId);
+        if (!oldTouched && !newTouched) continue;
+        if (oldTouched) before_[2 * i] = differing[oldId];
+        if (newTouched) before_[2 * i + 1] = differing[newId];
+        const bool moved = Moves(rows[i].checked, rows[i].fault, oldId == newId);
+        Outcome outcome = Decide(rows[i], i, before_[2 * i], before_[2 * i + 1]);
+        if (SetMark(rows[i], outcome)) {
+            first = std::min(first, static_cast<int>(i));
+            last = static_cast<int>(i);
+        }
+        auto [o, n] = statesAfter(outcome, i, before_[2 * i], before_[2 * i + 1]);
+        if (oldTouched || outcome.moves != moved) setState(oldId, o);
+        if (newTouched || outcome.moves != moved) setState(newId, n);
+    }
+    for (const auto& [id, state] : differing) touched_[id / 64] &= ~(uint64_t{1} << (id % 64));
+    return {first, last};
+}
+
 int ForecastRun(std::vector<PreviewRow>& rows, const ForecastFolder& folder)
 {
-    SimulatedFolder simulated(rows, folder);
-    RenameRunResult run = RunRows(rows, folder.ownFileName, [&](size_t i) { return simulated.Move(i); });
-    int marked = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].fault = FaultOf(run.rows[i], simulated.Culprit(i));
-        rows[i].faultRow = rows[i].fault == RowFault::None ? -1 : simulated.Culprit(i);
-        marked += rows[i].fault != RowFault::None;
-    }
-    return marked;
+    RunForecast forecast;
+    return forecast.Start(
+        rows, [&](const EntryVisitor& visit) {
+            for (const auto& name : folder.entries) visit(name);
+        },
+        folder.ownFileName, folder.nameLimit);
 }
 
 std::u16string DescribeFault(const std::vector<PreviewRow>& rows, int row)

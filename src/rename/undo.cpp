@@ -72,8 +72,8 @@ void RecordRun(UndoMultipleRecord& record, std::u16string_view folder, bool dire
             record.UndoTreeNode = directoryMode;
             first = false;
         }
-        record.UndoOldNames.push_back(rows[i].oldName);
-        record.UndoNewNames.push_back(rows[i].newName);
+        record.UndoOldNames.emplace_back(rows[i].oldName);
+        record.UndoNewNames.emplace_back(rows[i].newName);
         if (ids.size() == rows.size()) record.UndoIds.push_back(ids[i]);
     }
 }

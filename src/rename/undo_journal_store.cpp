@@ -42,7 +42,7 @@ bool UndoJournalStore::BeginRun(std::u16string_view folder, const std::vector<Pr
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].checked || IsOwnFileName(rows[i].newName, ownFileName)) continue;
         ids[i] = look.Identify(rows[i].oldName);
-        journal.rows.push_back({rows[i].oldName, rows[i].newName, ids[i], true});
+        journal.rows.push_back({std::u16string(rows[i].oldName), std::u16string(rows[i].newName), ids[i], true});
         runRows_.push_back(i);
     }
     runOpen_ = Write(RunPath(), JournalBody(journal));

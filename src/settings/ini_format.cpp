@@ -42,7 +42,9 @@ private:
 };
 
 // Every read checks the bytes left first, so a length or count from a damaged file
-// never makes us allocate or read more than the file holds.
+// never makes us allocate or read more than the file holds. The file is read in one
+// pass, as from a stream: a read that finds too few bytes takes what is left, so every
+// read after it fails too, and nothing after the damage is taken for a record.
 class ByteReader {
 public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
@@ -50,13 +52,19 @@ public:
     size_t Remaining() const { return bytes_.size() - position_; }
     bool Skip(size_t count)
     {
-        if (count > Remaining()) return false;
+        if (count > Remaining()) return ShortRead();
         position_ += count;
         return true;
     }
+    // Ends the reading: the rest of the file counts as missing.
+    bool ShortRead()
+    {
+        position_ = bytes_.size();
+        return false;
+    }
     bool U32(uint32_t& value)
     {
-        if (Remaining() < 4) return false;
+        if (Remaining() < 4) return ShortRead();
         const uint8_t* p = bytes_.data() + position_;
         value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
         position_ += 4;
@@ -64,7 +72,7 @@ public:
     }
     bool Bytes(size_t count, std::span<const uint8_t>& out)
     {
-        if (count > Remaining()) return false;
+        if (count > Remaining()) return ShortRead();
         out = bytes_.subspan(position_, count);
         position_ += count;
         return true;
@@ -158,7 +166,10 @@ int32_t ParseSectionId(std::u16string_view header)
 void ReadInts(ByteReader& in, uint32_t count, Section& section, bool& complete)
 {
     complete = false;
-    if (count > in.Remaining() / 4) return;
+    if (count > in.Remaining() / 4) {
+        in.ShortRead();
+        return;
+    }
     std::vector<int32_t> values(count);
     for (int32_t& value : values) {
         uint32_t raw = 0;

@@ -16,7 +16,8 @@ std::vector<uint8_t> WriteIniBytes(std::u16string_view signature, const SectionL
 
 // Replaces `sections` by what `bytes` holds. False when the header is missing, has a
 // length outside 2..2048 bytes or does not match the signature; `sections` is then empty.
-// A damaged section keeps what was read before the damage, and reading goes on.
+// A section cut short keeps what was read before the damage; a short read ends the
+// file there, so the sections still announced after it stay empty.
 bool ReadIniBytes(std::span<const uint8_t> bytes, std::u16string_view signature,
                   SectionList& sections);
 

@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,4 +174,55 @@ TEST(AtomicFileWriter, MissingFolderFailsAndReadsReportMissingFiles)
     EXPECT_FALSE(tvx::platform::ReadWholeFile(inMissing, bytes));
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(tvx::platform::ReadWholeFile(temp.path().toStdU16String(), bytes)) << "a folder is no file";
+}
+
+TEST(NrvIniFileSave, NextSaveRemovesTemporaryFilesOfKilledSaves)
+{
+    SettingsFolder folder;
+    const std::u16string path = folder.file.toStdU16String();
+    // A save killed between writing and renaming: its temporary file stays.
+    pid_t child = ::fork();
+    if (child == 0) {
+        tvx::platform::AtomicFileWriter writer(path);
+        const bool begun = writer.Begin() && writer.Write(Bytes{'c', 'u', 't'});
+        ::_exit(begun ? 0 : 1); // no destructor runs, as after a kill
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QStringList left = folder.Files();
+    left.removeAll("tavrenix.ini");
+    ASSERT_EQ(left.size(), 1);
+    const QString killed = left.front();
+
+    auto makeFile = [&](const QString& name) {
+        QFile out(folder.folder + "/" + name);
+        out.open(QIODevice::WriteOnly);
+    };
+    auto age = [&](const QString& name) {
+        const timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ::utimes((folder.folder + "/" + name).toLocal8Bit().constData(), hourAgo);
+    };
+    // Old files of other names, a fresh temporary file (a save of another instance that
+    // is under way) and an old folder of our naming all stay.
+    const QStringList kept = {"tavrenix.ini.tmp12", "tavrenix.ini.tmpx1", "tavrenix.ini.tmp1234567",
+                              "other.ini.tmp12", "tavrenix.ini.old", "xtavrenix.ini.tmp5"};
+    for (const QString& name : kept) makeFile(name);
+    for (const QString& name : kept.mid(1)) age(name);
+    QDir(folder.folder).mkdir("tavrenix.ini.tmp77");
+    age("tavrenix.ini.tmp77");
+    makeFile("tavrenix.ini.tmp9");
+    age("tavrenix.ini.tmp9");
+    age(killed);
+
+    NrvIniFile store = StoreFor(folder);
+    store.LoadFile();
+    ASSERT_TRUE(store.WriteInt(2, u"isco", 1));
+    ASSERT_TRUE(store.SaveFile());
+
+    QStringList expected = kept;
+    expected << "tavrenix.ini";
+    expected.sort();
+    EXPECT_EQ(folder.Files(), expected) << "stale temporary files of ours are gone, nothing else";
+    EXPECT_TRUE(QDir(folder.folder).exists("tavrenix.ini.tmp77"));
 }

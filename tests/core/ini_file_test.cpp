@@ -407,6 +407,10 @@ TEST(NrvIniFile, DamagedSectionsLoadWhatCanBeRead)
         {"empty key not added", FileBytes().Header(1).SectionStart(u"001").NoInts().EntryCount(2).TextEntry(u"", u"v").TextEntry(u"k", u"v"), {1}, {u"k"}, -1},
         {"id is not a number", FileBytes().Header(1).SectionStart(u"x01").NoInts().EntryCount(0), {0}, {}, -1},
         {"repeated id keeps the first", FileBytes().Header(2).SectionStart(u"001").NoInts().EntryCount(1).TextEntry(u"first", u"").SectionStart(u"001").NoInts().EntryCount(1).TextEntry(u"second", u""), {1}, {u"first"}, -1},
+        // A record cut short ends the file: the bytes of its value or names that are
+        // there must not be read as the next section.
+        {"value cut short holding a section", FileBytes().Header(2).SectionStart(u"001").NoInts().EntryCount(1).Lf().U32(2).Text(u"k").Lf().U32(200).U32(1).Lf().U32(0).SectionStart(u"003").U32(1).U32(5).U32(6).Text(u"a\n").Raw({0, 0}).Lf().U32(1).Lf().TextEntry(u"evil", u"x"), {1, 2}, {}, -1},
+        {"names cut short holding a section", FileBytes().Header(2).SectionStart(u"001").U32(1).U32(5).U32(200).SectionStart(u"003").NoInts().EntryCount(1).TextEntry(u"evil", u"x"), {1, 2}, {}, -1},
         {"ids out of order are sorted", FileBytes().Header(2).SectionStart(u"005").NoInts().EntryCount(0).SectionStart(u"001").NoInts().EntryCount(1).TextEntry(u"k", u""), {1, 5}, {u"k"}, -1},
     };
     for (const Case& c : cases) {

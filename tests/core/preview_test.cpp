@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace tvx;
 
 namespace {
@@ -145,4 +147,87 @@ TEST(Forecast, TipSaysWhyTheRowWillNotBeRenamed)
         u"\"Tavrenix\" is the name of this program's own file: this row will be skipped.",
     };
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(DescribeFault(rows, i), expected[i]) << i;
+}
+
+TEST(Forecast, CheckBoxChangesReMarkAsTheWholeForecastWould)
+{
+    // Few names, so rows keep taking and freeing each other's names; some rows fail on
+    // their names alone or go to the program's own file.
+    const std::u16string names[] = {u"a", u"b", u"c", u"d", u"e", u"f", u"Tavrenix", u"", u"toolong"};
+    std::mt19937 random(12);
+    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        ForecastFolder folder{{}, u"tavrenix", 6};
+        for (int i = 0; i < 6; ++i)
+            if (pick(2)) folder.entries.push_back(names[i]);
+        std::vector<PreviewRow> rows(static_cast<size_t>(3 + pick(14)));
+        for (auto& row : rows) {
+            row.oldName = names[pick(pick(8) == 0 ? 9 : 6)];
+            row.newName = names[pick(pick(8) == 0 ? 9 : 6)];
+            row.checked = pick(3) != 0;
+        }
+        RunForecast forecast;
+        forecast.Start(
+            rows, [&](const EntryVisitor& visit) {
+                for (const auto& name : folder.entries) visit(name);
+            },
+            folder.ownFileName, folder.nameLimit);
+        for (int click = 0; click < 30; ++click) {
+            const int row = pick(static_cast<int>(rows.size()));
+            std::vector<PreviewRow> before = rows;
+            rows[static_cast<size_t>(row)].checked = !rows[static_cast<size_t>(row)].checked;
+            auto [first, last] = forecast.Toggled(rows, row);
+
+            std::vector<PreviewRow> whole = rows;
+            const int marked = ForecastRun(whole, folder);
+            EXPECT_EQ(forecast.Marked(), marked);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "click " << click << " on row " << row << ", row " << i);
+                EXPECT_EQ(rows[i].fault, whole[i].fault);
+                EXPECT_EQ(rows[i].faultRow, whole[i].faultRow);
+                const bool changed = rows[i].fault != before[i].fault || rows[i].faultRow != before[i].faultRow;
+                if (changed) {
+                    EXPECT_TRUE(static_cast<int>(i) >= first && static_cast<int>(i) <= last);
+                }
+            }
+        }
+    }
+}
+
+TEST(Forecast, RerunAfterManyChangesMatchesAFreshForecast)
+{
+    ForecastFolder folder{{u"a", u"b", u"c"}, u"tavrenix", 255};
+    auto rows = Rows({{u"a", u"b"}, {u"b", u"c"}, {u"c", u"d"}, {u"a", u"x"}});
+    RunForecast forecast;
+    forecast.Start(
+        rows, [&](const EntryVisitor& visit) {
+            for (const auto& name : folder.entries) visit(name);
+        },
+        folder.ownFileName, folder.nameLimit);
+    EXPECT_EQ(forecast.Marked(), 2); // a->b (b is there) and b->c (c is there)
+    for (auto& row : rows) row.checked = false;
+    EXPECT_EQ(forecast.Rerun(rows), 0);
+    rows[3].checked = true;
+    rows[2].checked = true;
+    EXPECT_EQ(forecast.Rerun(rows), 0);
+    EXPECT_EQ(rows[3].fault, RowFault::None);
+    rows[0].checked = true; // b is there again: a->b fails, so a stays for a->x
+    auto whole = rows;
+    EXPECT_EQ(forecast.Rerun(rows), ForecastRun(whole, folder));
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].fault, whole[i].fault) << i;
+}
+
+TEST(Preview, PooledNamesStayPutAcrossBlocksAndMoves)
+{
+    NamePool pool;
+    std::vector<std::u16string> added;
+    std::vector<std::u16string_view> views;
+    // Enough names to fill a few blocks, one longer than a block, and an empty one.
+    for (int i = 0; i < 6000; ++i) added.push_back(u"name_" + std::u16string(static_cast<size_t>(i % 40), u'x'));
+    added.insert(added.begin() + 3000, std::u16string(40000, u'L'));
+    added.insert(added.begin() + 10, std::u16string());
+    for (const auto& name : added) views.push_back(pool.Add(name));
+    NamePool moved = std::move(pool);
+    for (size_t i = 0; i < added.size(); ++i) ASSERT_EQ(views[i], added[i]) << i;
 }

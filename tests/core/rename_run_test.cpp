@@ -74,7 +74,8 @@ TEST(RenameRun, NamesTooLongOrUnusableAreRefusedBeforeTheDisk)
 {
     TempFolder dir;
     for (auto n : {"a", "b"}) dir.Touch(n);
-    auto rows = Rows({{u"a", std::u16string(256, u'x').c_str()}, {u"b", u".."}});
+    const std::u16string tooLong(256, u'x');
+    auto rows = Rows({{u"a", tooLong.c_str()}, {u"b", u".."}});
     auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(Statuses(result), (std::vector<RowStatus>{kFailed, kFailed}));
     EXPECT_EQ(result.rows[0].move.failure, platform::MoveFailure::NameTooLong);
@@ -100,13 +101,15 @@ TEST(RenameRun, FileRemovedOrReplacedSincePreviewFailsOnlyItsRow)
 TEST(RenameRun, ThousandFilesWithOneTargetInTheWay)
 {
     TempFolder dir;
-    std::vector<PreviewRow> rows;
+    std::vector<std::u16string> names;
     for (int i = 0; i < 1000; ++i) {
         std::string name = "f" + std::to_string(i) + ".txt";
         dir.Touch(name);
-        std::u16string u(name.begin(), name.end());
-        rows.push_back({u"new_" + u, u});
+        names.emplace_back(name.begin(), name.end());
+        names.push_back(u"new_" + names.back());
     }
+    std::vector<PreviewRow> rows;
+    for (size_t i = 0; i < names.size(); i += 2) rows.push_back({names[i + 1], names[i]});
     dir.Write("new_f500.txt", "in the way");
     auto result = RunRename(dir.Path(), rows, u"tavrenix");
     EXPECT_EQ(result.renamed, 999);

@@ -151,8 +151,23 @@ TEST(Volumes, ARemovableDeviceIsARemovableDrive)
     // Optical drives call themselves removable as well: they keep their own picture.
     EXPECT_EQ(KindOfVolume({"/cdrom", "/dev/sr0", "iso9660", "DISC", true}), VolumeKind::Optical);
     const auto shown = ShownVolumes({{"/media/ann/USB", "/dev/sdb1", "vfat", "USB", true}}, "/home");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, VolumeKind::Removable);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, VolumeKind::Removable);
+}
+
+TEST(Volumes, TheRootFolderIsOfferedWhenNoMountNamesIt)
+{
+    // In a container the host may name no mount at all, or only hidden ones.
+    for (const std::vector<MountFacts>& mounts :
+         {std::vector<MountFacts>{}, std::vector<MountFacts>{{"/dev/shm", "tmpfs", "tmpfs", ""}},
+          std::vector<MountFacts>{{"/data", "/dev/vdb", "ext4", ""}}}) {
+        const auto shown = ShownVolumes(mounts, "/home");
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].rootPath, "/");
+        EXPECT_EQ(shown[0].caption, "/");
+        EXPECT_EQ(shown[0].kind, VolumeKind::Fixed);
+        EXPECT_EQ(shown.size(), mounts.size() == 1 && mounts[0].rootPath == "/data" ? 2u : 1u);
+    }
 }
 
 TEST(Volumes, RemovableFlagIsTheKernelsOfTheDiskOrItsPartition)

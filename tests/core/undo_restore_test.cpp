@@ -21,7 +21,7 @@ struct Batch {
     {
         for (int k = 0; k < count; ++k) {
             dir.Touch("n" + std::to_string(k));
-            rows.push_back({U("m" + std::to_string(k)), U("n" + std::to_string(k))});
+            rows.push_back({names.Add(U("m" + std::to_string(k))), names.Add(U("n" + std::to_string(k)))});
         }
     }
     // Starts the run with its journal and moves the first `moved` rows, as a run that
@@ -55,6 +55,7 @@ struct Batch {
 
     TempFolder dir, state;
     UndoJournalStore store{state.Path()};
+    NamePool names;
     std::vector<PreviewRow> rows;
 };
 
@@ -290,9 +291,9 @@ TEST(UndoJournalStore, SingleRecordComesBackAndRefusesAnotherFile)
     EXPECT_EQ(restored.single.UndoSingleOld, dir.Path() + u"/old");
     EXPECT_EQ(restored.single.UndoSingleNew, dir.Path() + u"/new");
 
-    // Another file under the name since: not moved back.
-    std::remove(dir.Full("new").c_str());
-    dir.Write("spare", "x");
+    // Another file under the name since: not moved back. The renamed file stays on
+    // disk, so the new one cannot be given its inode again.
+    std::rename(dir.Full("new").c_str(), dir.Full("kept").c_str());
     dir.Write("new", "another");
     messages.answers = {kIdYes};
     UndoSingleOutcome outcome = UndoSingle(restored.single, {});

@@ -5,6 +5,7 @@
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
+#include "gui/support/test_volumes.h"
 
 #include <QDir>
 #include <QAction>
@@ -25,7 +26,7 @@ private Q_SLOTS:
 
     void treeAndFolderBoxSitInTheLeftPanel()
     {
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::NoVolumes()};
         QVERIFY(window.Navigation());
         TNrvDirTreeW* tree = window.Navigation()->Tree();
         QCOMPARE(tree->parentWidget(), window.dirTreeHost());
@@ -45,16 +46,14 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString base = QDir(tmp.path()).canonicalPath();
         QVERIFY(QDir(base).mkpath("one/two"));
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::VolumeAt(base)};
         TNrvDirTreeW* tree = window.Navigation()->Tree();
         auto* box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
 
         window.pnlDir().btnDirBack->click();
         QCOMPARE(window.sb()->PanelText(1), QStringLiteral("No more directory history for retreat!"));
 
-        // Only folders on a shown volume can be entered; a fresh temporary folder is one
-        // wherever the machine keeps it, unless it is on a volume that is not shown.
-        if (!tree->NavigateTo(base + "/one")) QSKIP("the temporary folder is not on a shown volume");
+        QVERIFY(tree->NavigateTo(base + "/one"));
         box->setText("two");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(tree->CurrentPath(), base + "/one/two");
@@ -68,7 +67,7 @@ private Q_SLOTS:
 
     void folderBoxShowsAtStartWhileItsCommandIsChecked()
     {
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::NoVolumes()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
@@ -88,11 +87,8 @@ private Q_SLOTS:
         const QString base = QDir(tmp.path()).canonicalPath();
         QVERIFY(QDir(base).mkpath("start"));
         QVERIFY(ChangeCurrentFolder(base + "/start"));
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::VolumeAt(base)};
         TNrvDirTreeW* tree = window.Navigation()->Tree();
-        tree->SetVolumeLister([base] {
-            return std::vector<platform::Volume>{{base, base, platform::VolumeKind::Fixed}};
-        });
         QSignalSpy settled(tree, &TNrvDirTreeW::Changed);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -4,6 +4,7 @@
 #include "lang/ui/help_window.h"
 #include "lang/ui/language_controller.h"
 #include "support/message_recorder.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -51,7 +52,7 @@ struct Window {
     }
     TfrmHelp* Help() const { return w.findChild<TfrmHelp*>(QStringLiteral("helpTopics")); }
     void HelpTopics() { w.action(QStringLiteral("atHelpTopics"))->trigger(); }
-    TfrmTVX w;
+    TfrmTVX w{testvolumes::NoVolumes()};
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/message_recorder.h"
 #include "viewers/ui/text_peek.h"
 #include "viewers/ui/viewers.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -102,7 +103,7 @@ struct Window {
         return nullptr;
     }
     void Click(QAction* item) { item->trigger(); }
-    TfrmTVX w;
+    TfrmTVX w{testvolumes::NoVolumes()};
 };
 
 } // namespace
@@ -410,7 +411,7 @@ private Q_SLOTS:
     void componentCaptionsAreTheTablesInnateTexts()
     {
         // The template lists the innate texts of the table: the window must show the same.
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         int compared = 0;
         for (const TagRow& row : MainWindowTags()) {
             for (QObject* component : w.findChildren<QObject*>(QString::fromLatin1(row.name))) {

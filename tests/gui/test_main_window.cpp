@@ -6,6 +6,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "support/message_recorder.h"
+#include "gui/support/test_volumes.h"
 
 #include <QtTest>
 
@@ -46,13 +47,13 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void titleNamesProgramVersionAndPurpose()
     {
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::NoVolumes()};
         QCOMPARE(window.windowTitle(), QStringLiteral("Tavrenix v1.0 - File/Directory Rename Utility"));
     }
 
     void windowKeepsItsDesignSize()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         w.resize(200, 100);
         QVERIFY(w.width() >= TfrmTVX::kDesignWidth);
@@ -61,7 +62,7 @@ private Q_SLOTS:
 
     void pageSwitchesRestoreTheChoicesOfEachPageGroup()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         auto* pc = w.pcRename();
         w.cbxFrom()->setEditText(QStringLiteral("x")); // the range combo needs a From text
@@ -102,7 +103,7 @@ private Q_SLOTS:
 
     void pagesArrangeTheSharedControls()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         const auto& c = w.Pages();
         auto* pc = w.pcRename();
@@ -138,7 +139,7 @@ private Q_SLOTS:
 
     void fromIndexShowsTheIndexEdit()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         w.pcRename()->setCurrentIndex(kPageCond1);
         const auto& c = w.Pages();
@@ -166,7 +167,7 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         QFETCH(QString, fromAfter);
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         w.pcRename()->setCurrentIndex(page);
         w.cbxFrom()->setEditText(QStringLiteral("old"));
@@ -182,7 +183,7 @@ private Q_SLOTS:
 
     void fromTextEnablesClearTextAndRange()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         QVERIFY(!w.action("atClearText")->isEnabled());
         QVERIFY(!w.cbxRange()->isEnabled());
@@ -197,7 +198,7 @@ private Q_SLOTS:
     void slashTypedIntoToIsReportedAtOnceAndStays()
     {
         MessageRecorder messages;
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         QTest::keyClicks(w.cbxTo()->lineEdit(), QStringLiteral("ab"));
         QCOMPARE(messages.shown.size(), size_t(0));
@@ -219,7 +220,7 @@ private Q_SLOTS:
 
     void exchangeSwapsFromAndTo()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         w.cbxFrom()->setEditText(QStringLiteral("one"));
         w.cbxTo()->setEditText(QStringLiteral("two"));
@@ -267,7 +268,7 @@ private Q_SLOTS:
 
     void historyNeverExceedsMaxHistory()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         QCOMPARE(w.MaxHistory(), 32);
         for (int i = 0; i < 40; ++i) {
             w.cbxFrom()->setEditText(QStringLiteral("text %1").arg(i));
@@ -291,7 +292,7 @@ private Q_SLOTS:
              QStringLiteral("A rename failed for 12 item(s) in /home/ann/Pictures/2026/Holiday")},
         };
         for (const auto& [note, message] : texts) {
-            TfrmTVX w;
+            TfrmTVX w{testvolumes::NoVolumes()};
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.sb()->SetPanelText(3, message);
@@ -342,7 +343,7 @@ private Q_SLOTS:
 
     void candidatePopupNumbersItsCommands()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         const QStringList captions{"&Explore Here",        "Run &Associated...",     "Open With Notepad...",
                                    "Rename &This Only...", "&Copy Name",             "Copy To Folder...",
                                    "Move To Folder...",    "Delist Selected (&Del)", "&Refresh Folder/File List",
@@ -361,7 +362,7 @@ private Q_SLOTS:
 
     void directoryModeSwitchesTheControls()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         const auto& c = w.Pages();
         ShowPreviewPage(w);
@@ -389,7 +390,7 @@ private Q_SLOTS:
 
     void viewTogglesShowAndHideTheBars()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         QVERIFY(w.action("atViewTB")->isChecked());
         w.action("atViewTB")->trigger();
@@ -403,7 +404,7 @@ private Q_SLOTS:
     void classicTitleBarAsksForARestart()
     {
         MessageRecorder messages;
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.action("atClassicTTLB")->trigger();
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].captionId, 26670);
@@ -414,7 +415,7 @@ private Q_SLOTS:
 
     void everyCommandClearsTheNoteOfTheOneBefore()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         w.sb()->SetPanelText(1, QStringLiteral("note"));
         w.action("atFitImgInScreen")->trigger();
@@ -430,7 +431,7 @@ private Q_SLOTS:
         }
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         QDir::setCurrent(before);
         // The start folder is listed right after the window's first paint.
@@ -446,7 +447,7 @@ private Q_SLOTS:
 
     void setFontChangesTheWindowFontOnlyOnOk()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         w.show();
         QFont chosen = w.font();
         chosen.setPointSize(w.font().pointSize() + 5);
@@ -470,7 +471,7 @@ private Q_SLOTS:
 
     void stayOnTopMessagesUseTheOwnDialog()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         ScopedMessageSink route(&w.MessageSinkForWindow());
         QString shownBy;
         auto close = [&shownBy] {
@@ -494,13 +495,15 @@ private Q_SLOTS:
 
     void commandsOfLaterFeaturesStayDisabled()
     {
-        TfrmTVX w;
-        w.show();
-        QVERIFY(!w.action("atRunAssoc")->isEnabled());
-        w.Actions().SetEnabled("atRunAssoc", true);
-        QVERIFY(!w.action("atRunAssoc")->isEnabled());
-        w.Actions().SetBuilt("atRunAssoc");
-        QVERIFY(w.action("atRunAssoc")->isEnabled());
+        // A command whose feature is not there yet, whatever its mode asks for.
+        QObject owner;
+        ActionRegistry actions(&owner);
+        actions.SetBuilt("atRunAssoc", false);
+        QVERIFY(!actions.Get("atRunAssoc")->isEnabled());
+        actions.SetEnabled("atRunAssoc", true);
+        QVERIFY(!actions.Get("atRunAssoc")->isEnabled());
+        actions.SetBuilt("atRunAssoc");
+        QVERIFY(actions.Get("atRunAssoc")->isEnabled());
     }
 };
 

@@ -293,6 +293,28 @@ private Q_SLOTS:
         QCOMPARE(list.ChosenIndex(), 1);
     }
 
+    void controllerOutlivingItsTreeAndListLeavesThemAlone()
+    {
+        // As in the main window, whose layout deletes the tree and the list first.
+        DirTreeFixture fs({"A", "B"});
+        RecordingList unused;
+        auto tree = fs.MakeTree(&unused);
+        auto list = std::make_unique<TNrvFileListViewW>();
+        NavigationWidgets w;
+        w.tree = tree.get();
+        w.list = list.get();
+        QWidget window;
+        NavigationController controller(&window, w);
+        QVERIFY(tree->NavigateTo(fs.Path("A")));
+
+        tree.reset();
+        // The list entering a folder by itself would make the controller move the tree.
+        QVERIFY(list->SetDirectory(fs.Path("B")));
+        list.reset();
+        controller.Up();
+        controller.BackOrForward(true);
+    }
+
 private:
     QString cwd_;
 };

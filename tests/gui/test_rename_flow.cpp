@@ -28,8 +28,8 @@ tvx::PreviewModel& Model(RenameHarness& h) { return *h.commands->Preview().Model
 QStringList Rows(RenameHarness& h)
 {
     QStringList rows;
-    for (const auto& r : Model(h).Rows())
-        rows << QString::fromStdU16String(r.oldName) + QStringLiteral("->") + QString::fromStdU16String(r.newName);
+    auto text = [](std::u16string_view name) { return QString::fromUtf16(name.data(), qsizetype(name.size())); };
+    for (const auto& r : Model(h).Rows()) rows << text(r.oldName) + QStringLiteral("->") + text(r.newName);
     return rows;
 }
 

@@ -10,6 +10,7 @@
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/preview_model.h"
 #include "rename/ui/rename_commands.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,7 +75,7 @@ struct DirModeWindow {
         window.action(QStringLiteral("atPreview"))->trigger();
     }
 
-    tvx::TfrmTVX window;
+    tvx::TfrmTVX window{testvolumes::NoVolumes()};
     tvx::TNrvDirTreeW* tree = nullptr;
     tvx::TNrvFileListViewW* list = nullptr;
     QLineEdit* box = nullptr;
@@ -98,7 +99,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         MakeFiles(dir, {"photo_1.txt", "photo_2.txt", "photo_3.txt", "photo.dat"});
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{testvolumes::NoVolumes()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         renametest::AnsweringSink messages;
@@ -146,13 +147,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alpha_1")));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("alpha_2")));
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{testvolumes::VolumeAt(dir.path())};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         renametest::AnsweringSink messages;
         tvx::TNrvDirTreeW* tree = window.Navigation()->Tree();
         tree->SetChangeDelay(0);
-        if (!tree->NavigateTo(dir.path())) QSKIP("the temporary folder is not on a listed volume");
+        QVERIFY(tree->NavigateTo(dir.path()));
         window.action(QStringLiteral("atDirMode"))->trigger();
         tvx::TNrvFileListViewW* list = window.CandidateList();
         QTRY_COMPARE(list->Directory(), dir.path());
@@ -265,7 +266,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(folder);
         }
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{testvolumes::NoVolumes()};
         tvx::TNrvDirTreeW* tree = TreeOverVolume(window, base);
         tree->SetChangeDelay(50);
         window.show();
@@ -312,7 +313,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         MakeFiles(dir, {"a.txt"});
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{testvolumes::NoVolumes()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         renametest::AnsweringSink messages;
@@ -334,7 +335,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         MakeFiles(dir, {"photo_1.txt"});
-        tvx::TfrmTVX window;
+        tvx::TfrmTVX window{testvolumes::NoVolumes()};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         renametest::AnsweringSink messages;

@@ -7,6 +7,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
+#include "gui/support/test_volumes.h"
 #include "platform/settings_location.h"
 #include "rename/ui/preview_controller.h"
 #include "rename/ui/preview_list_view.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +90,7 @@ class TestSettingsWindow : public QObject {
 
     Window Start(const SettingsPlace& place)
     {
-        auto w = std::make_unique<TfrmTVX>(nullptr, place);
+        auto w = std::make_unique<TfrmTVX>(testvolumes::VolumeAt(tmp_->path()), nullptr, place);
         w->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(w.get())); }();
         QCoreApplication::processEvents(); // the start folder is listed after the first paint
@@ -424,6 +426,58 @@ private Q_SLOTS:
         QCOMPARE(w->splLeft()->sizes().value(0), 150);
         w->close();
         QCOMPARE(ReadBytes(Ini()), first);
+    }
+
+    void theInputDialogOpensWhereItWasLeft()
+    {
+        FirstRun();
+        Edit([](NrvIniFile& s) {
+            s.WriteInt(sec::kDialogs, u"qryf_x", 30);
+            s.WriteInt(sec::kDialogs, u"qryf_y", 40);
+        });
+        Window w = Start();
+        QPoint shownAt;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            shownAt = dialog->pos();
+            dialog->move(55, 66);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QString value;
+        QVERIFY(!w->AskText(QStringLiteral("Add Filter"), QStringLiteral("New filter:"), value));
+        QCOMPARE(shownAt, QPoint(30, 40));
+        w->close();
+        QCOMPARE(Stored().ReadInt(sec::kDialogs, u"qryf_x", -1), 55);
+        QCOMPARE(Stored().ReadInt(sec::kDialogs, u"qryf_y", -1), 66);
+    }
+
+    void theSettingsDialogReadsItsTabAndPlaceOncePerRun()
+    {
+        Window w = Start();
+        QCOMPARE(w->SettingsDialogOpening().tab, 0);
+        QCOMPARE(w->SettingsDialogOpening().pos, QPoint(-1, -1));
+        w->SettingsDialogClosed(-1, QPoint(-1, -1));
+        w->close();
+        Edit([](NrvIniFile& s) {
+            s.WriteInt(sec::kGeneral, u"iact", 2);
+            s.WriteInt(sec::kDialogs, u"setf_x", 50);
+            s.WriteInt(sec::kDialogs, u"setf_y", 60);
+        });
+        w = Start();
+        SettingsDialogMemory opened = w->SettingsDialogOpening();
+        QCOMPARE(opened.tab, 2);
+        QCOMPARE(opened.pos, QPoint(50, 60));
+        w->SettingsDialogClosed(3, QPoint(70, 80));
+        QVERIFY(!w->SettingsStore().IsLoaded());
+        QCOMPARE(Stored().ReadInt(sec::kGeneral, u"iact", -1), 3);
+        Edit([](NrvIniFile& s) { s.WriteInt(sec::kGeneral, u"iact", 1); });
+        opened = w->SettingsDialogOpening(); // remembered for the run
+        QCOMPARE(opened.tab, 3);
+        QCOMPARE(opened.pos, QPoint(70, 80));
+        w->SettingsDialogClosed(3, QPoint(70, 80));
+        w->close();
+        QCOMPARE(Stored().ReadInt(sec::kDialogs, u"setf_x", -1), 70);
     }
 
     void aReadOnlyProgramFolderUsesTheConfigurationFolder()

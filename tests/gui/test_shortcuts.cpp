@@ -14,6 +14,7 @@
 #include "lang/ui/help_window.h"
 #include "platform/key_codes.h"
 #include "settings/shortcut_storage.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -40,7 +41,7 @@ void Press(TfrmTVX& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
 
 // A shown, active main window listing the files of `dir`.
 struct Window {
-    TfrmTVX w;
+    TfrmTVX w{testvolumes::NoVolumes()};
     explicit Window(const QTemporaryDir* dir = nullptr)
     {
         w.show();
@@ -66,7 +67,7 @@ class TestShortcuts : public QObject {
 private Q_SLOTS:
     void defaultsOnTheActions()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         const QList<QAction*>& actions = w.Actions().All();
         const ShortcutSet& set = w.Shortcuts().Current();
         QCOMPARE(set.Commands.size(), size_t(actions.size()));
@@ -86,7 +87,7 @@ private Q_SLOTS:
 
     void onlyTheTwoKnownPairsOfActionsShareAnIdentity()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         QStringList pairs;
         const QList<QAction*>& actions = w.Actions().All();
         for (int i = 0; i < actions.size(); ++i)
@@ -99,7 +100,7 @@ private Q_SLOTS:
 
     void storedShortcutsGoOnTheActionsAndBack()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         NrvIniFile store(u"v2013");
         store.LoadFromBytes({});
         // atExit (623) on Ctrl+Q, atLVSType (876) on Ctrl+keypad 5.
@@ -127,7 +128,7 @@ private Q_SLOTS:
 
     void applyAndRemoveAllChangeTheActions()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         ShortcutSet copy = w.Shortcuts().Current();
         QCOMPARE(AssignShortcut(copy, {ShortcutPlace::Command, 1}, kShortcutCtrl | 'W'), ShortcutPlace{});
         w.Shortcuts().Apply(copy);

@@ -4,6 +4,7 @@
 #include "app/title_bar/gradient_title_bar.h"
 #include "app/title_bar/title_bar_frame.h"
 #include "app/title_bar/title_bar_paint.h"
+#include "gui/support/test_volumes.h"
 #include "lang/ui/help_window.h"
 
 #include <QtTest>
@@ -366,7 +367,7 @@ private Q_SLOTS:
 
     void classicTitleBarIsTheDefaultAndKeepsTheSystemCaption()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         QVERIFY(w.ClassicTitleBar());
         QVERIFY(!w.TitleBar());
         QVERIFY(!GradientTitleBarOf(&w));
@@ -377,7 +378,7 @@ private Q_SLOTS:
 
     void gradientTitleBarOnTheMainWindowAndItsDialogs()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         const QSize classicSize = w.size();
         w.SetClassicTitleBar(false);
         QVERIFY(!w.ClassicTitleBar());
@@ -415,7 +416,7 @@ private Q_SLOTS:
 
     void choosingTheClassicBarBeforeTheFirstShowRemovesTheBar()
     {
-        TfrmTVX w;
+        TfrmTVX w{testvolumes::NoVolumes()};
         const QSize classicSize = w.size();
         w.SetClassicTitleBar(false);
         w.SetClassicTitleBar(true);

@@ -9,6 +9,7 @@
 #include "viewers/ui/image_view.h"
 #include "viewers/ui/text_peek.h"
 #include "viewers/ui/viewers.h"
+#include "gui/support/test_volumes.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -86,7 +87,7 @@ public:
     QFrame* Marker() { return window.pnlDir().shpTrunc; }
     QLabel* Img() { return window.Pages().img; }
 
-    TfrmTVX window;
+    TfrmTVX window{testvolumes::NoVolumes()};
 };
 
 QString Folder(const QTemporaryDir& dir) { return QDir(dir.path()).canonicalPath(); }
@@ -98,7 +99,7 @@ class TestViewers : public QObject {
 private Q_SLOTS:
     void noFileDefaultsLeaveBothViewersOff()
     {
-        TfrmTVX window;
+        TfrmTVX window{testvolumes::NoVolumes()};
         QVERIFY(!window.Viewers().TextPeekEnabled());
         QVERIFY(!window.Viewers().ImageViewEnabled());
         QVERIFY(window.Viewers().PeekExtensions().startsWith(QStringLiteral("txt;nfo;diz;log;")));

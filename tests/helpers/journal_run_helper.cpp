@@ -52,8 +52,9 @@ std::u16string Numbered(char16_t first, int k)
 
 int Run(UndoJournalStore& store, const std::u16string& folder, int count, int stop)
 {
+    NamePool names;
     std::vector<PreviewRow> rows;
-    for (int k = 0; k < count; ++k) rows.push_back({Numbered(u'm', k), Numbered(u'n', k)});
+    for (int k = 0; k < count; ++k) rows.push_back({names.Add(Numbered(u'm', k)), names.Add(Numbered(u'n', k))});
     std::vector<platform::EntryIdentity> ids;
     if (!store.BeginRun(folder, rows, u"tavrenix", ids)) return 2;
     if (stop == 0) Stop();

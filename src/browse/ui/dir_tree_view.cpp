@@ -82,7 +82,7 @@ std::vector<std::unique_ptr<DirNode>> FolderNodes(const QString& path)
 
 TNrvDirTreeW::TNrvDirTreeW(QWidget* parent, VolumeLister volumes, const QString& startPath)
     : QTreeView(parent), model_(new DirTreeModel(this)),
-      volumes_(volumes ? std::move(volumes) : VolumeLister(&platform::MountedVolumes)),
+      volumes_(std::move(volumes)),
       currentPath_(startPath)
 {
     setObjectName(QStringLiteral("dirTree"));
@@ -198,7 +198,8 @@ QModelIndex TNrvDirTreeW::BuildDriveNodes()
     DirNode* root = model_->Root();
     if (!root->children.empty()) return model_->IndexOf(root->children.front().get());
     std::vector<std::unique_ptr<DirNode>> drives;
-    for (const platform::Volume& volume : volumes_()) {
+    const std::vector<platform::Volume> volumes = volumes_ ? volumes_() : std::vector<platform::Volume>{};
+    for (const platform::Volume& volume : volumes) {
         auto node = std::make_unique<DirNode>();
         node->kind = DirNode::Kind::Volume;
         node->text = volume.caption;

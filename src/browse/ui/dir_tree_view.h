@@ -22,12 +22,11 @@ class FolderListLink;
 class TNrvDirTreeW : public QTreeView, private FolderNavigator {
     Q_OBJECT
 public:
-    using VolumeLister = std::function<std::vector<platform::Volume>()>;
+    using VolumeLister = platform::VolumeLister;
 
-    // Without a lister the tree shows the host's mounted volumes. The current path
-    // starts at `startPath`.
-    explicit TNrvDirTreeW(QWidget* parent = nullptr, VolumeLister volumes = {},
-                          const QString& startPath = QStringLiteral("/"));
+    // The drives are the volumes `volumes` gives (the program passes the host's mounted
+    // volumes). The current path starts at `startPath`.
+    TNrvDirTreeW(QWidget* parent, VolumeLister volumes, const QString& startPath = QStringLiteral("/"));
     ~TNrvDirTreeW() override;
 
     QString CurrentPath() const { return currentPath_; }

@@ -276,6 +276,11 @@ QString TNrvFileListViewW::ItemAt(int index) const
     return QString(reinterpret_cast<const QChar*>(name.data()), static_cast<qsizetype>(name.size()));
 }
 
+std::u16string_view TNrvFileListViewW::NameAt(int index) const
+{
+    return (index < 0 || index >= ItemCount()) ? std::u16string_view() : list_.Store().Name(index);
+}
+
 ItemNfo TNrvFileListViewW::ItemNfoAt(int index) const
 {
     return (index < 0 || index >= ItemCount()) ? ItemNfo{} : list_.Store().Nfo(index);

@@ -51,6 +51,8 @@ public:
     // Rows.
     int ItemCount() const;
     QString ItemAt(int index) const;  // the caption: the name on disk
+    // The same without a copy, valid until the rows change.
+    std::u16string_view NameAt(int index) const;
     ItemNfo ItemNfoAt(int index) const;
     int FindCaption(const QString& caption) const;  // exact, ignoring case; -1 when absent
     int ChosenIndex() const;

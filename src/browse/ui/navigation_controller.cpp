@@ -81,6 +81,7 @@ NavigationController::NavigationController(QWidget* window, const NavigationWidg
 {
     popupBack_->setObjectName(QStringLiteral("mnpDirHistBack"));
     popupForward_->setObjectName(QStringLiteral("mnpDirHistFF"));
+    ForgetWidgetsWhenDestroyed();
     ConnectButtons();
     SetUpTreeMenu();
     LinkList();
@@ -93,6 +94,19 @@ NavigationController::NavigationController(QWidget* window, const NavigationWidg
 NavigationController::~NavigationController()
 {
     if (w_.tree && listLink_) w_.tree->SetFileList(nullptr);
+}
+
+void NavigationController::ForgetWidgetsWhenDestroyed()
+{
+    // The tree and the list belong to the window's layout, which may delete them before
+    // this controller (a window deletes its children in the order they were made).
+    if (w_.tree) connect(w_.tree, &QObject::destroyed, this, [this] { w_.tree = nullptr; });
+    if (w_.list)
+        connect(w_.list, &QObject::destroyed, this, [this] {
+            if (w_.tree && listLink_) w_.tree->SetFileList(nullptr);
+            listLink_.reset();
+            w_.list = nullptr;
+        });
 }
 
 void NavigationController::ConnectButtons()
@@ -144,11 +158,11 @@ void NavigationController::LinkList()
     listLink_ = std::move(link);
     w_.tree->SetFileList(raw);
     connect(w_.list, &TNrvFileListViewW::directoryChanged, this, [this, raw](const QString& dir) {
-        if (raw->Handing() || dir.isEmpty() || SameFolderPath(dir, w_.tree->CurrentPath())) return;
+        if (!w_.tree || raw->Handing() || dir.isEmpty() || SameFolderPath(dir, w_.tree->CurrentPath())) return;
         w_.tree->NavigateTo(dir);
     });
     connect(w_.list, &TNrvFileListViewW::folderDelisted, this, [this](const QString& name) {
-        w_.tree->RemoveChildByName(w_.tree->LoadedNodeOf(w_.list->Directory()), name);
+        if (w_.tree) w_.tree->RemoveChildByName(w_.tree->LoadedNodeOf(w_.list->Directory()), name);
     });
 }
 

@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ForgetWidgetsWhenDestroyed();
     void ConnectButtons();
     void SetUpTreeMenu();
     void LinkList();

@@ -3,6 +3,8 @@
 #include "platform/file_names.h"
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -36,6 +38,52 @@ bool SyncFolder(const std::string& folder)
     bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync folders
     ::close(fd);
     return ok;
+}
+
+std::string NameOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr const char* kTemporaryMark = ".tmp";
+constexpr size_t kTemporaryDigits = 6;
+constexpr unsigned kTemporaryNumbers = 1000000; // six digits at most
+// A temporary file this old was left by a save that never ended (killed, or the
+// machine went down): no save takes this long.
+constexpr time_t kStaleSeconds = 60;
+
+// "<name>.tmp" and one to six digits: the names Begin gives.
+bool IsTemporaryNameOf(const std::string& candidate, const std::string& name)
+{
+    const std::string prefix = name + kTemporaryMark;
+    if (candidate.size() <= prefix.size() || candidate.size() > prefix.size() + kTemporaryDigits ||
+        candidate.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < candidate.size(); ++i)
+        if (candidate[i] < '0' || candidate[i] > '9') return false;
+    return true;
+}
+
+// Removes the temporary files of earlier saves of `target` that were never committed:
+// regular files of ours, of our naming, last written well before now.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const time_t staleBefore = ::time(nullptr) - kStaleSeconds;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryNameOf(entry->d_name, name)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            info.st_mtime >= staleBefore)
+            continue;
+        ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -83,10 +131,11 @@ bool AtomicFileWriter::Begin()
     mode_t mode = 0644;
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    RemoveStaleTemporaries(target_);
 
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary_ = target_ + ".tmp" + std::to_string(random() % 1000000);
+        temporary_ = target_ + kTemporaryMark + std::to_string(random() % kTemporaryNumbers);
         fd_ = OpenNoInterrupt(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL, mode);
         if (fd_ >= 0) {
             failed_ = false;

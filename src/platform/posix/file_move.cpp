@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -135,10 +136,19 @@ std::u16string DescribeMoveFailure(const MoveResult& result)
     return text;
 }
 
+namespace {
+// ASCII names are their own byte form: the common case needs no conversion.
+bool IsAscii(std::u16string_view name)
+{
+    return std::all_of(name.begin(), name.end(), [](char16_t unit) { return unit < 0x80; });
+}
+} // namespace
+
 bool IsUsableEntryName(std::u16string_view name)
 {
     if (name.empty() || name == u"." || name == u"..") return false;
     if (name.find_first_of(std::u16string_view(u"/\0", 2)) != std::u16string_view::npos) return false;
+    if (IsAscii(name)) return true;
     // A unit without a byte form would reach the disk as another name.
     return DecodeFileName(EncodeFileName(name)) == name;
 }
@@ -152,7 +162,7 @@ size_t NameLimit(std::u16string_view folder)
 MoveFailure CheckNewName(std::u16string_view name, size_t limit)
 {
     if (!IsUsableEntryName(name)) return MoveFailure::BadName;
-    if (EncodeFileName(name).size() > limit) return MoveFailure::NameTooLong;
+    if ((IsAscii(name) ? name.size() : EncodeFileName(name).size()) > limit) return MoveFailure::NameTooLong;
     return MoveFailure::None;
 }
 

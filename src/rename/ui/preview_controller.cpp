@@ -181,7 +181,7 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     QAbstractItemModel* candidateModel = candidates->view() ? candidates->view()->model() : nullptr;
     for (int i = 0; i < n; ++i) {
         int icon = candidates->ItemNfoAt(i).icon;
-        list.push_back({ToU(candidates->ItemAt(i)), icon});
+        list.push_back({candidates->NameAt(i), icon});
         if (candidateModel && icons_.find(icon) == icons_.end())
             icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
     }
@@ -191,13 +191,11 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
         SetPreviewTabVisible(true);
         if (w_.lblPreview) w_.lblPreview->setText(candidates->Filter());
     }
-    ForecastFolder forecast;
-    platform::ReadEntryNames(ToU(previewFolder_), forecast.entries);
-    forecast.ownFileName = w_.ownFileName;
-    forecast.nameLimit = platform::NameLimit(ToU(previewFolder_));
+    const std::u16string folder = ToU(previewFolder_);
     bool listed = !result.rows.empty();
-    model_->SetRows(std::move(result.rows));
-    model_->UpdateForecast(std::move(forecast));
+    model_->SetRows(std::move(result.rows), std::move(result.names));
+    model_->UpdateForecast([&](const EntryVisitor& visit) { platform::ForEachEntryName(folder, visit); },
+                           w_.ownFileName, platform::NameLimit(folder));
     building_ = false;
 
     if (listed) {

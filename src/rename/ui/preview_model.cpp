@@ -8,7 +8,7 @@
 namespace tvx {
 
 namespace {
-QString ToQ(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString ToQ(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 } // namespace
 
 PreviewModel::PreviewModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -20,11 +20,12 @@ void PreviewModel::SetColumnCaptions(const QString& to, const QString& from)
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1);
 }
 
-void PreviewModel::SetRows(std::vector<PreviewRow> rows)
+void PreviewModel::SetRows(std::vector<PreviewRow> rows, NamePool names)
 {
     beginResetModel();
+    forecast_.Clear();
     rows_ = std::move(rows);
-    folder_.reset();
+    names_ = std::move(names);
     endResetModel();
     Recount();
 }
@@ -39,23 +40,23 @@ void PreviewModel::Recount()
     }
 }
 
-void PreviewModel::Reforecast()
+void PreviewModel::RowsChanged(int first, int last)
 {
-    if (folder_) ForecastRun(rows_, *folder_);
-    if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
+    if (first <= last && first >= 0) Q_EMIT dataChanged(index(first, 0), index(last, 1));
 }
 
 void PreviewModel::SetAllChecked(bool checked)
 {
     for (auto& r : rows_) r.checked = checked;
-    Reforecast();
+    forecast_.Rerun(rows_);
+    RowsChanged(0, rowCount() - 1);
     Recount();
 }
 
-void PreviewModel::UpdateForecast(ForecastFolder folder)
+void PreviewModel::UpdateForecast(const EntryNamesFn& entries, std::u16string_view ownFileName, size_t nameLimit)
 {
-    folder_ = std::move(folder);
-    Reforecast();
+    forecast_.Start(rows_, entries, ownFileName, nameLimit);
+    RowsChanged(0, rowCount() - 1);
     Recount();
 }
 
@@ -95,9 +96,12 @@ bool PreviewModel::setData(const QModelIndex& index, const QVariant& value, int 
     bool checked = value.toInt() == Qt::Checked;
     if (r.checked == checked) return true;
     r.checked = checked;
-    // Another row's fault can depend on this one: a row that stays keeps its name.
-    Reforecast();
-    Recount();
+    checked_ += checked ? 1 : -1;
+    // Later rows' faults can depend on this one: a row that stays keeps its name.
+    const int wasMarked = forecast_.Marked();
+    auto [first, last] = forecast_.Toggled(rows_, index.row());
+    if (forecast_.Started()) faults_ += forecast_.Marked() - wasMarked;
+    RowsChanged(first, last);
     Q_EMIT CheckChanged(index.row());
     return true;
 }

@@ -9,7 +9,6 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <functional>
-#include <optional>
 
 namespace tvx {
 
@@ -23,17 +22,18 @@ public:
     void SetIconProvider(IconFn icons) { icons_ = std::move(icons); }
     void SetColumnCaptions(const QString& to, const QString& from);
 
-    // Replaces every row; the check boxes are taken as they are.
-    void SetRows(std::vector<PreviewRow> rows);
+    // Replaces every row; the check boxes are taken as they are. The rows' names live in
+    // `names`, or elsewhere for as long as the rows are shown.
+    void SetRows(std::vector<PreviewRow> rows, NamePool names = {});
     void Clear() { SetRows({}); }
     const std::vector<PreviewRow>& Rows() const { return rows_; }
 
     int CheckedCount() const { return checked_; }
     int FaultCount() const { return faults_; }
     void SetAllChecked(bool checked);
-    // Marks the rows the run will refuse or fail in that folder; kept for re-marking
-    // when check boxes change.
-    void UpdateForecast(ForecastFolder folder);
+    // Marks the rows the run will refuse or fail in the folder whose entry names
+    // `entries` gives; check boxes changed later re-mark what they can change.
+    void UpdateForecast(const EntryNamesFn& entries, std::u16string_view ownFileName, size_t nameLimit);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,10 +48,11 @@ Q_SIGNALS:
 
 private:
     void Recount();
-    void Reforecast();
+    void RowsChanged(int first, int last);
 
     std::vector<PreviewRow> rows_;
-    std::optional<ForecastFolder> folder_; // the folder as the last forecast saw it
+    NamePool names_;
+    RunForecast forecast_;
     IconFn icons_;
     QString captions_[2] = {QStringLiteral("To"), QStringLiteral("From")};
     int checked_ = 0;

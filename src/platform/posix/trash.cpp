@@ -1,0 +1,52 @@
+// The freedesktop Trash through GIO, which finds the right trash folder for a volume and
+// writes the .trashinfo record beside the entry.
+#include "platform/trash.h"
+
+#include "platform/file_names.h"
+#include "platform/posix/gio_text.h"
+
+#include <gio/gio.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tvx::platform {
+
+namespace {
+
+int ErrorNumber(const GError* error)
+{
+    if (error->domain != G_IO_ERROR) return EIO;
+    switch (error->code) {
+    case G_IO_ERROR_NOT_FOUND: return ENOENT;
+    case G_IO_ERROR_PERMISSION_DENIED: return EACCES;
+    case G_IO_ERROR_READ_ONLY: return EROFS;
+    case G_IO_ERROR_NO_SPACE: return ENOSPC;
+    case G_IO_ERROR_BUSY: return EBUSY;
+    default: return EIO;
+    }
+}
+
+} // namespace
+
+TrashResult MoveToTrash(std::u16string_view path)
+{
+    TrashResult result;
+    const std::string bytes = EncodeFileName(path);
+    GFile* file = g_file_new_for_path(bytes.c_str());
+    GError* error = nullptr;
+    if (g_file_trash(file, nullptr, &error)) {
+        result.status = TrashStatus::Trashed;
+    } else if (error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) {
+        result.status = TrashStatus::NoTrash;
+    } else {
+        result.status = TrashStatus::Failed;
+        result.error = error ? ErrorNumber(error) : EIO;
+        if (error) result.reason = Utf8ToU16(error->message);
+    }
+    if (error) g_error_free(error);
+    g_object_unref(file);
+    return result;
+}
+
+} // namespace tvx::platform
