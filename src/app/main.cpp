@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,9 @@ int main(int argc, char* argv[])
 
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
+    // The desktop entry and the icon the desktop shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavrenix.Tavrenix"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavrenix/icon.svg")));
     // Qt has taken its own options (-platform, -style, ...) out of argv.
     const tvx::platform::CommandLine line = tvx::platform::ParseCommandLine(Arguments(argc, argv));
     if (!line.error.empty()) {
@@ -76,7 +81,13 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const auto files = tvx::platform::LocateSettingsFile(tvx::platform::ProgramFilePath());
+    // Installed, the program keeps its settings in the user's configuration folder even
+    // when its own folder is writable (run by the superuser).
+    const bool installed =
+        tvx::platform::ProgramDataFolder() != QCoreApplication::applicationDirPath().toStdU16String();
+    std::function<bool(const std::u16string&)> isWritable;
+    if (installed) isWritable = [](const std::u16string&) { return false; };
+    const auto files = tvx::platform::LocateSettingsFile(tvx::platform::ProgramFilePath(), isWritable);
     tvx::TfrmTVX window(&tvx::platform::MountedVolumes, nullptr,
                         {QString::fromStdU16String(files.file), QString::fromStdU16String(files.firstRead)});
     if (line.folder) {
