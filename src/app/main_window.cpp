@@ -20,6 +20,7 @@
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
 #include "rename/ui/window_rename_hookup.h"
+#include "settings/ui/settings_dialog.h"
 #include "viewers/ui/window_viewers_hookup.h"
 
 #include <QAbstractItemView>
@@ -293,6 +294,7 @@ void TfrmTVX::ConnectCommands()
     fileCommands_ = AttachFileCommands(*this);
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
+    InstallSettingsDialog(*this);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);
     connect(pages_.cbxCond1, &QComboBox::currentIndexChanged, this,
             [this] { Cond1PositionChanged(pages_); });
