@@ -15,26 +15,31 @@
 
 namespace tvx {
 
-// The Add and Edit questions: caption, prompt, duplicate message and the ids.
+// The Add and Edit questions: caption and prompt with their ids, and the duplicate message.
 struct FilterAsk {
-    const char16_t* caption;
-    const char16_t* prompt;
-    const char16_t* duplicate;
     int captionId;
+    const char16_t* caption;
     int promptId;
+    const char16_t* prompt;
+    const char16_t* duplicate; // both share one id; a language file gives the first
 };
 
 namespace {
 
 constexpr int kItemHeight = 18;
 
-const FilterAsk kAdd{u"Add Filter",
+const FilterAsk kAdd{5714, u"Add Filter", 5716,
                      u"New filter extension(s) in format as -> txt or in case of multiple ones -> txt;htm;html :",
-                     u"Duplicate extension filter already exists.\n\nPlease specify different extension(s).", 5714, 5716};
-const FilterAsk kEdit{u"Edit Filter Extension(s)", u"Change the chosen extension(s) in format as --> txt;ext;etc",
-                      u"Duplicate extension filter already exists.\n\nPlease specify a different one.", 5729, 5732};
+                     u"Duplicate extension filter already exists.\n\nPlease specify different extension(s)."};
+const FilterAsk kEdit{5729, u"Edit Filter Extension(s)", 5732,
+                      u"Change the chosen extension(s) in format as --> txt;ext;etc",
+                      u"Duplicate extension filter already exists.\n\nPlease specify a different one."};
 
-void Say(const char16_t* text, int textId, const char16_t* caption, int captionId, MsgIcon icon)
+// The empty-entry message shares its id with the rename's blank From text message: a
+// language file gives both the same translation.
+constexpr const char16_t* kEmptyEntry = u"Nothing to do with an empty string.\n\nPlease specify any extension.";
+
+void Say(int textId, const char16_t* text, int captionId, const char16_t* caption, MsgIcon icon)
 {
     Message m;
     m.text = text;
@@ -50,18 +55,18 @@ void Refuse(FilterEntryCheck check, const FilterAsk& ask)
 {
     switch (check) {
     case FilterEntryCheck::Empty:
-        Say(u"Nothing to do with an empty string.\n\nPlease specify any extension.", 6043, ask.caption, ask.captionId,
-            MsgIcon::Information);
+        Say(6043, kEmptyEntry, ask.captionId, ask.caption, MsgIcon::Information);
         break;
     case FilterEntryCheck::StarDot:
-        Say(u"'*.' (asterisk and dot) sequence is not allowed for an extension filter !\n\n"
+        Say(6045,
+            u"'*.' (asterisk and dot) sequence is not allowed for an extension filter !\n\n"
             u"Please remove all the two character sequences from the new filter string.",
-            6045, ask.caption, ask.captionId, MsgIcon::Warning);
+            ask.captionId, ask.caption, MsgIcon::Warning);
         break;
     case FilterEntryCheck::TooLong:
-        Say(u"Error applying filters: Too many extensions!", 6118, ask.caption, ask.captionId, MsgIcon::Warning);
+        Say(6118, u"Error applying filters: Too many extensions!", ask.captionId, ask.caption, MsgIcon::Warning);
         break;
-    case FilterEntryCheck::Duplicate: Say(ask.duplicate, 5718, ask.caption, ask.captionId, MsgIcon::Warning); break;
+    case FilterEntryCheck::Duplicate: Say(5718, ask.duplicate, ask.captionId, ask.caption, MsgIcon::Warning); break;
     case FilterEntryCheck::Ok: break;
     }
 }
@@ -183,7 +188,7 @@ void TFiltersTab::Edit()
 {
     const int row = ChosenIndex();
     if (row < 0) {
-        Say(u"Please choose a filter to edit beforehand.", 5726, kEdit.caption, kEdit.captionId, MsgIcon::Information);
+        Say(5726, u"Please choose a filter to edit beforehand.", kEdit.captionId, kEdit.caption, MsgIcon::Information);
         return;
     }
     for (;;) {
@@ -205,13 +210,13 @@ void TFiltersTab::Remove()
 {
     const int row = ChosenIndex();
     if (row < 0) {
-        Say(u"Please choose an item to be deleted !", 5735, u"Delete Filter", 5723, MsgIcon::Information);
+        Say(5735, u"Please choose an item to be deleted !", 5723, u"Delete Filter", MsgIcon::Information);
         if (lbxFilters_->count() > 0) lbxFilters_->setCurrentRow(0);
         if (lbxFilters_->isVisible() && lbxFilters_->isEnabled()) lbxFilters_->setFocus();
         return;
     }
     if (lbxFilters_->count() == 1) {
-        Say(u"The one-and-only item should not be deleted !", 5720, u"Delete Filter", 5723, MsgIcon::Information);
+        Say(5720, u"The one-and-only item should not be deleted !", 5723, u"Delete Filter", MsgIcon::Information);
         return;
     }
     delete lbxFilters_->takeItem(row);
