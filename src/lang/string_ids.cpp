@@ -367,6 +367,17 @@ constexpr InnateString kStrings[] = {
             u"not mounted). Nothing was changed.\n\nThe record was set aside as %s."},
     {31106, u"The last rename in %s was interrupted, and %d of its names have been changed by another program "
             u"since. Nothing was changed.\n\nThe record was set aside as %s."},
+    // Settings dialog: the Define Filters tab.
+    {5714, u"Add Filter"},
+    {5716, u"New filter extension(s) in format as -> txt or in case of multiple ones -> txt;htm;html :"},
+    {5718, u"Duplicate extension filter already exists.\n\nPlease specify different extension(s)."},
+    {5720, u"The one-and-only item should not be deleted !"},
+    {5723, u"Delete Filter"},
+    {5726, u"Please choose a filter to edit beforehand."},
+    {5729, u"Edit Filter Extension(s)"},
+    {5732, u"Change the chosen extension(s) in format as --> txt;ext;etc"},
+    {5735, u"Please choose an item to be deleted !"},
+    {6045, u"'*.' (asterisk and dot) sequence is not allowed for an extension filter !\n\nPlease remove all the two character sequences from the new filter string."},
 };
 
 constexpr TagRow kTags[] = {

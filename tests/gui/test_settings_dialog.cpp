@@ -7,6 +7,8 @@
 #include "browse/ui/navigation_controller.h"
 #include "gui/support/test_volumes.h"
 #include "settings/main_settings.h"
+#include "browse/ui/filter_combo.h"
+#include "settings/ui/filters_tab.h"
 #include "settings/ui/general_tab.h"
 #include "settings/ui/peek_tab.h"
 #include "settings/ui/sequential_tab.h"
@@ -27,7 +29,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 using namespace tvx;
 
@@ -70,6 +74,33 @@ QStringList Checked(QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
     return checked;
+}
+
+// Answers the filter tab's questions in turn: a text for OK, nothing for Cancel; records
+// what each question showed.
+struct ScriptedAsker {
+    std::deque<std::optional<QString>> answers;
+    QStringList captions;
+    QStringList shown;
+    void Attach(TFiltersTab& tab)
+    {
+        tab.ask = [this](const QString& caption, const QString&, QString& value) {
+            captions << caption;
+            shown << value;
+            if (answers.empty()) return false;
+            const std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            if (answer) value = *answer;
+            return answer.has_value();
+        };
+    }
+};
+
+QStringList Texts(const std::vector<Message>& shown)
+{
+    QStringList texts;
+    for (const Message& m : shown) texts << QString::fromStdU16String(m.text);
+    return texts;
 }
 
 } // namespace
@@ -355,6 +386,139 @@ private Q_SLOTS:
         QTest::keyClicks(spin, QStringLiteral("-x7"));
         QCOMPARE(spin->findChild<QLineEdit*>()->text(), QStringLiteral("7"));
         QCOMPARE(spin->value(), 7);
+    }
+
+    void filtersTabEditsACopyThatOkPutsIntoTheCombo()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        MessageRecorder messages;
+        TNrvFilterCombo* fcb = w.fcb();
+        fcb->setCurrentIndex(3); // htm;html
+        auto d = Open(w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        QCOMPARE(f.Entries(), fcb->Filters());
+        QCOMPARE(f.ChosenIndex(), 3);
+        QVERIFY(!f.lbxFilters()->item(1)->icon().isNull());
+        ScriptedAsker asker;
+        asker.Attach(f);
+        asker.answers = {QStringLiteral("md;markdown")};
+        f.btnAdd()->click();
+        QCOMPARE(f.Entries().last(), QStringLiteral("md;markdown"));
+        QCOMPARE(f.ChosenIndex(), 7);
+        QVERIFY(!f.lbxFilters()->item(7)->icon().isNull());
+        f.btnFUp()->click();
+        QCOMPARE(f.Entries().at(6), QStringLiteral("md;markdown"));
+        QCOMPARE(fcb->count(), 7); // nothing reaches the combo before OK
+        d->btnOk()->click();
+        QCOMPARE(fcb->Filters(), (QStringList{"*", "txt", "exe", "htm;html", "xml", "cpp", "md;markdown", "css"}));
+        QCOMPARE(fcb->currentIndex(), 6);
+        QCOMPARE(w.CandidateList()->Filter(), QStringLiteral("*.md;*.markdown"));
+        QVERIFY(messages.shown.empty());
+    }
+
+    // Each refused text shows its message and asks again; Cancel ends the question.
+    void addRefusesBadEntriesAndAsksAgain()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        ScriptedAsker asker;
+        asker.Attach(f);
+        asker.answers = {QString(), QStringLiteral("*.txt"), QStringLiteral("TXT"), QString(3000, QLatin1Char('a')),
+                         std::nullopt};
+        f.btnAdd()->click();
+        QCOMPARE(asker.captions.size(), 5);
+        QCOMPARE(asker.captions.first(), QStringLiteral("Add Filter"));
+        QCOMPARE(asker.shown, QStringList(5, QString())); // asked again, empty
+        QCOMPARE(messages.shown.size(), size_t(4));
+        const int ids[] = {6043, 6045, 5718, 6118};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(messages.shown[i].textId, ids[i]);
+            QCOMPARE(messages.shown[i].captionId, 5714);
+        }
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(messages.shown[1].icon, MsgIcon::Warning);
+        QCOMPARE(Texts(messages.shown)[2],
+                 QStringLiteral("Duplicate extension filter already exists.\n\nPlease specify different extension(s)."));
+        QCOMPARE(f.Entries().size(), 7);
+    }
+
+    void editRefusesAnUnchangedEntryAndAsksWithIt()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        ScriptedAsker asker;
+        asker.Attach(f);
+        f.lbxFilters()->setCurrentRow(-1);
+        f.btnEdit()->click();
+        QVERIFY(asker.captions.isEmpty());
+        QCOMPARE(messages.shown.back().textId, 5726);
+
+        f.lbxFilters()->setCurrentRow(1);
+        asker.answers = {QStringLiteral("txt"), QStringLiteral("a*.b"), QStringLiteral("Txt;log\n")};
+        f.btnEdit()->click();
+        QCOMPARE(asker.shown, QStringList(3, QStringLiteral("txt")));
+        QCOMPARE(asker.captions.first(), QStringLiteral("Edit Filter Extension(s)"));
+        QCOMPARE(messages.shown.size(), size_t(3));
+        QCOMPARE(messages.shown[1].textId, 5718);
+        QCOMPARE(messages.shown[1].captionId, 5729);
+        QCOMPARE(Texts(messages.shown)[1],
+                 QStringLiteral("Duplicate extension filter already exists.\n\nPlease specify a different one."));
+        QCOMPARE(messages.shown[2].textId, 6045);
+        QCOMPARE(f.Entries().at(1), QStringLiteral("Txt;log"));
+    }
+
+    void removeKeepsTheLastEntryAndDefaultRestoresTheList()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        f.lbxFilters()->setCurrentRow(-1);
+        f.btnRemove()->click();
+        QCOMPARE(messages.shown.back().textId, 5735);
+        QCOMPARE(f.ChosenIndex(), 0); // the first entry is chosen for the next try
+        f.lbxFilters()->setCurrentRow(6);
+        f.btnRemove()->click();
+        QCOMPARE(f.ChosenIndex(), 5); // the last is chosen when the removed one was last
+        QCOMPARE(f.Entries().size(), 6);
+        f.lbxFilters()->setCurrentRow(2);
+        f.btnRemove()->click();
+        QCOMPARE(f.Entries().at(f.ChosenIndex()), QStringLiteral("htm;html")); // the next one moves up
+        while (f.Entries().size() > 1) f.btnRemove()->click();
+        const size_t before = messages.shown.size();
+        f.btnRemove()->click();
+        QCOMPARE(f.Entries().size(), 1);
+        QCOMPARE(messages.shown.size(), before + 1);
+        QCOMPARE(messages.shown.back().textId, 5720);
+        f.btnDefault()->click();
+        QCOMPARE(f.Entries(), (QStringList{"*", "txt", "exe", "htm;html", "xml", "cpp", "css"}));
+        QVERIFY(!f.lbxFilters()->item(0)->icon().isNull());
+    }
+
+    void upAndDownFollowTheChosenEntry()
+    {
+        Window win;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        const struct {
+            int row;
+            bool up;
+            bool down;
+        } cases[] = {{-1, false, false}, {0, false, true}, {3, true, true}, {6, true, false}};
+        for (const auto& c : cases) {
+            f.lbxFilters()->setCurrentRow(c.row);
+            QCOMPARE(f.btnFUp()->isEnabled(), c.up);
+            QCOMPARE(f.btnFDown()->isEnabled(), c.down);
+        }
+        f.lbxFilters()->setCurrentRow(0);
+        f.btnFDown()->click();
+        QCOMPARE(f.Entries().mid(0, 2), (QStringList{"txt", "*"}));
+        QCOMPARE(f.ChosenIndex(), 1);
     }
 
     // The dialog opens where the user left it, on the tab left; the tab is in the file.
