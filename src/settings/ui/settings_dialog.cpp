@@ -13,6 +13,7 @@
 #include "settings/ui/general_tab.h"
 #include "settings/ui/peek_tab.h"
 #include "settings/ui/sequential_tab.h"
+#include "settings/ui/shortcuts_tab.h"
 #include "settings/ui/window_looks.h"
 #include "text/message_sink.h"
 #include "text/text_helpers.h"
@@ -30,14 +31,6 @@
 namespace tvx {
 
 namespace {
-
-// A tab whose options come with a later version of the dialog.
-class TEmptyTab : public TSettingsTab {
-public:
-    TEmptyTab(TfrmTVX& window, const char* name, int tag) : TSettingsTab(window, name, tag) {}
-    void Fill() override {}
-    void Apply() override {}
-};
 
 void ShowNotUpdated(bool general)
 {
@@ -84,7 +77,7 @@ TfrmSettings::TfrmSettings(TfrmTVX& window)
     AddTab(general, QStringLiteral("General"));
     AddTab(new TFiltersTab(window), QStringLiteral("Define Filters"));
     AddTab(sequential, QStringLiteral("Sequential"));
-    AddTab(new TEmptyTab(window, "tsShortcuts", 5345), QStringLiteral("Shortcuts"));
+    AddTab(new TShortcutsTab(window), QStringLiteral("Shortcuts"));
     AddTab(new TPeekTab(window), QStringLiteral("Peek"));
     general->updateInterposer = [this](QComboBox* c, QStringList& l, bool g) { return UpdateInterposer(c, l, g); };
     sequential->updateInterposer = general->updateInterposer;
@@ -123,6 +116,7 @@ void TfrmSettings::AddTab(TSettingsTab* tab, const QString& caption)
 TGeneralTab& TfrmSettings::General() const { return *static_cast<TGeneralTab*>(tabs_[kTabGeneral]); }
 TSequentialTab& TfrmSettings::Sequential() const { return *static_cast<TSequentialTab*>(tabs_[kTabSequential]); }
 TFiltersTab& TfrmSettings::Filters() const { return *static_cast<TFiltersTab*>(tabs_[kTabFilters]); }
+TShortcutsTab& TfrmSettings::Shortcuts() const { return *static_cast<TShortcutsTab*>(tabs_[kTabShortcuts]); }
 TPeekTab& TfrmSettings::Peek() const { return *static_cast<TPeekTab*>(tabs_[kTabPeek]); }
 
 void TfrmSettings::ApplyTexts()

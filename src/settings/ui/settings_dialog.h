@@ -19,6 +19,7 @@ class TGeneralTab;
 class TSequentialTab;
 class TPeekTab;
 class TFiltersTab;
+class TShortcutsTab;
 
 enum SettingsTabIndex : int { kTabGeneral, kTabFilters, kTabSequential, kTabShortcuts, kTabPeek, kSettingsTabs };
 
@@ -37,6 +38,7 @@ public:
     TGeneralTab& General() const;
     TSequentialTab& Sequential() const;
     TFiltersTab& Filters() const;
+    TShortcutsTab& Shortcuts() const;
     TPeekTab& Peek() const;
     bool TabShown(int index) const { return shown_.at(index); }
 
