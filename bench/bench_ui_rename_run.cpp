@@ -8,6 +8,11 @@
 // in one window: the journal's cost is the difference (CPU and wall time, as the journal
 // waits for the disk once before the run and once at its end).
 //
+// The journal takes the inodes of the preview's listing when the folder had not changed
+// for two seconds when it was listed (as when a user looks at a folder before renaming
+// in it); each round therefore starts after the folder has stood that long, outside the
+// measured time.
+//
 // Each round renames every file, alternating the first letter (f <-> g), so the folder
 // keeps its size and nothing needs to be put back. The folder is made under TMPDIR:
 //   QT_QPA_PLATFORM=offscreen TMPDIR=/tmp build-rel/bench/bench_ui_rename_run
@@ -27,8 +32,10 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <chrono>
 #include <dirent.h>
 #include <sys/syscall.h>
+#include <thread>
 
 #ifndef RENAME_NOREPLACE
 #define RENAME_NOREPLACE (1 << 0)
@@ -68,6 +75,9 @@ void FloorRound(const std::string& path, char from, char to)
     ::close(dirFd);
     benchmark::DoNotOptimize(ListFolder(path));
 }
+
+// Lets a folder stand unchanged long enough for the preview's listing to count as settled.
+void LetFolderSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); }
 
 // Any message (a failed row) would be a fault of the benchmark: count them.
 class CountingSink : public tvx::MessageSink {
@@ -117,7 +127,8 @@ void BM_PreviewRenameRefill(benchmark::State& state)
             [&] {
                 WindowRound(window, windowFrom, windowFrom == 'f' ? 'g' : 'f');
                 swap(windowFrom);
-            });
+            },
+            LetFolderSettle);
         bench::Report(state, a);
     }
     state.counters["candidates"] = window.CandidateList()->ItemCount();
@@ -147,6 +158,7 @@ void BM_RenameRunJournalOnOff(benchmark::State& state)
     std::vector<double> offWall, onWall;
     auto round = [&](const tvx::UndoJournalStore& journal, std::vector<double>& wall) {
         commands->State().journal = journal;
+        LetFolderSettle();
         double start = bench::WallMs();
         WindowRound(window, from, from == 'f' ? 'g' : 'f');
         wall.push_back(bench::WallMs() - start);

@@ -7,7 +7,7 @@ packages=(cmake g++ ninja-build qt6-base-dev shared-mime-info adwaita-icon-theme
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           fonts-dejavu-core fonts-noto-cjk qt6-translations-l10n qt6-svg-dev
           xvfb xauth imagemagick dbus xdg-utils ccache
-          libglib2.0-dev pkg-config)
+          libglib2.0-dev pkg-config appstream desktop-file-utils dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,7 @@
 #include "lang/ui/language_setup.h"
 #include "platform/program_info.h"
 #include "rename/ui/window_rename_hookup.h"
+#include "settings/ui/settings_dialog.h"
 #include "viewers/ui/window_viewers_hookup.h"
 
 #include <QAbstractItemView>
@@ -293,6 +294,7 @@ void TfrmTVX::ConnectCommands()
     fileCommands_ = AttachFileCommands(*this);
     connect(action(QStringLiteral("atExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("atSetFont")), &QAction::triggered, this, &TfrmTVX::SetFontExecute);
+    InstallSettingsDialog(*this);
     connect(folderBar_.cbxCharset, &QComboBox::currentIndexChanged, this, &TfrmTVX::ApplyCharset);
     connect(pages_.cbxCond1, &QComboBox::currentIndexChanged, this,
             [this] { Cond1PositionChanged(pages_); });
@@ -377,18 +379,27 @@ void TfrmTVX::FirstShow()
     if (TestFlag(flags_, flag::kMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TfrmTVX::SetStartFolder(const QString& folder, const QString& notice)
+{
+    startFolder_ = folder;
+    startNotice_ = notice;
+}
+
 // What waits for the window's first paint, so that the window shows at once whatever it
 // finds at start. Runs once.
 void TfrmTVX::ListStartFolder()
 {
     // A folder chosen since (a command, a test) has been listed already.
-    if (flb_->FillCount() != startFillsDone_) return;
-    flb_->RefillKeepSelection();
-    if (startChosenIndex_ >= 0 && startChosenIndex_ < flb_->ItemCount()) {
-        flb_->SetChosenIndex(startChosenIndex_);
-        if (QAbstractItemView* view = flb_->view()) view->scrollTo(view->model()->index(startChosenIndex_, 0));
+    if (flb_->FillCount() == startFillsDone_) {
+        flb_->RefillKeepSelection();
+        if (startChosenIndex_ >= 0 && startChosenIndex_ < flb_->ItemCount()) {
+            flb_->SetChosenIndex(startChosenIndex_);
+            if (QAbstractItemView* view = flb_->view()) view->scrollTo(view->model()->index(startChosenIndex_, 0));
+        }
+        flb_->SetSortColumn(std::max(0, flb_->SortColumn()));
     }
-    flb_->SetSortColumn(std::max(0, flb_->SortColumn()));
+    // Why the folder named at start was not opened: after the chosen entry has shown its notes.
+    if (!startNotice_.isEmpty()) sb_->SetPanelText(3, startNotice_);
 }
 
 void TfrmTVX::closeEvent(QCloseEvent* event)

@@ -186,6 +186,9 @@ public:
     std::array<uint8_t, 3>& Flags() { return flags_; }
     // The left panel's splitter between the folder tree and the candidate list.
     QSplitter* splLeft() const { return splLeft_; }
+    // The folder named on the command line, shown at start in place of the stored one;
+    // or, when the argument named none that can be opened, why (in the status bar at start).
+    void SetStartFolder(const QString& folder, const QString& notice);
     // The saved candidate index the first show selects once the list is filled.
     void SetStartChosenIndex(int index) { startChosenIndex_ = index; }
 
@@ -276,6 +279,8 @@ private:
     int fontColor_ = 0;
     QString copyDestination_;
     int startChosenIndex_ = -1;
+    QString startFolder_;
+    QString startNotice_;
     std::optional<std::vector<int32_t>> previewColumnWidths_;
     int maxHistory_ = 32;
     int doubleClickTag_ = CandidatePopup::kFirstTag + 1; // "Run &Associated..."

@@ -108,7 +108,8 @@ bool TfrmTVX::LoadStartSettings()
     ApplyFlags();
     ApplyFilters(s, fromFile);
     ApplyListLook(s, fromFile);
-    startChosenIndex_ = fromFile ? s.chosenIndex : -1;
+    // The stored choice belongs to the stored folder, not to one named at start.
+    startChosenIndex_ = fromFile && startFolder_.isEmpty() ? s.chosenIndex : -1;
     if (fromFile) {
         const QList<int> sizes = splRight_->sizes();
         const int total = sizes.value(0) + sizes.value(1);
@@ -207,11 +208,13 @@ void TfrmTVX::ApplyFolders(const MainSettings& s, bool fromFile)
         const int total = sizes.value(0) + sizes.value(1);
         if (s.treeHeight > 0 && total > s.treeHeight) splLeft_->setSizes({s.treeHeight, total - s.treeHeight});
     }
-    // The folder shown at close when it is still there, else the current directory.
+    // The folder named at start, else the one shown at close when it is still there, else
+    // the current directory.
     const QString folder = Q(s.folder);
     const bool stored = fromFile && !folder.isEmpty();
     if (tree) {
-        if (stored && QFileInfo(folder).isDir()) tree->NavigateTo(folder, 0, false);
+        if (!startFolder_.isEmpty()) tree->NavigateTo(startFolder_, 0, false);
+        else if (stored && QFileInfo(folder).isDir()) tree->NavigateTo(folder, 0, false);
         else if (!stored) tree->NavigateTo(QDir::currentPath(), 0, false);
         if (fromFile) {
             tree->History().RestoreBackHistory(ToQList(s.backHistory));

@@ -15,4 +15,11 @@ namespace tvx::platform {
 // sample) becomes U+FFFD and the conversion goes on. nullopt for an unknown code page.
 std::optional<std::u16string> DecodeCodePage(std::string_view bytes, uint32_t codePage);
 
+// The code page number of a character set name as the C library names it ("UTF-8",
+// "CP1252", "EUC-KR", ...): what the Windows system code page would be for it. 0 when
+// no known code page decodes the same way (then code page 0 stands for it).
+uint32_t CodePageOfCharset(std::string_view charset);
+// The code page of the system's own character set (the current locale's).
+uint32_t SystemCodePage();
+
 } // namespace tvx::platform

@@ -66,8 +66,9 @@ public:
     // The identity of the entry under `name` (not following a link); unknown when there
     // is none.
     EntryIdentity Identify(std::u16string_view name) const;
-    // The identity of the folder itself.
+    // The identity of the folder itself, and its stamp now.
     EntryIdentity FolderIdentity() const;
+    FolderStamp Stamp() const;
 
 private:
     int fd_ = -1;

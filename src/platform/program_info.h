@@ -10,6 +10,12 @@
 namespace tvx::platform {
 
 std::u16string ProgramFilePath();
+// The folder of the program's language and help files: the program's own folder, where a
+// build puts them, or, for a program installed as <prefix>/bin/tavrenix, the folder
+// <prefix>/share/tavrenix.
+std::u16string ProgramDataFolder();
+// The same rule for a program in `programFolder`.
+std::u16string DataFolderOf(std::u16string_view programFolder);
 // Version as the four 16-bit fields of a fixed file version (major, minor, patch, build).
 std::array<uint16_t, 4> ProgramVersion();
 // The version a file carries. Files here have no version resources: only the program's

@@ -150,10 +150,20 @@ int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entrie
         for (uint32_t use = 0; use < nameIds_.size(); ++use) nameIds_[use] = table.Number(use);
         names_ = table.Count();
         inFolder_.assign(names_, 0);
+        std::vector<uint64_t> inodes; // per name, while the folder is read
         if (entries) {
-            entries([&](std::u16string_view name) {
-                if (int64_t id = table.Find(name); id >= 0) inFolder_[static_cast<size_t>(id)] = 1;
+            entries([&](std::u16string_view name, uint64_t inode) {
+                const int64_t id = table.Find(name);
+                if (id < 0) return;
+                inFolder_[static_cast<size_t>(id)] = 1;
+                if (inode == 0) return;
+                if (inodes.empty()) inodes.resize(names_);
+                inodes[static_cast<size_t>(id)] = inode;
             });
+        }
+        if (!inodes.empty()) {
+            oldInode_.resize(rows.size());
+            for (size_t i = 0; i < rows.size(); ++i) oldInode_[i] = inodes[nameIds_[2 * i]];
         }
     }
     fixedFault_.resize(rows.size());
@@ -197,6 +207,19 @@ int RunForecast::Rerun(std::vector<PreviewRow>& rows)
         marked_ += rows[i].fault != RowFault::None;
     }
     return marked_;
+}
+
+std::vector<uint64_t> RunForecast::MovedInodes(const std::vector<PreviewRow>& rows) const
+{
+    std::vector<uint64_t> moved(rows.size(), 0);
+    if (!started_ || oldInode_.size() != rows.size()) return moved;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!Moves(rows[i].checked, rows[i].fault, nameIds_[2 * i] == nameIds_[2 * i + 1])) continue;
+        // The entry under the old name came with the folder, or an earlier row brought it.
+        const int32_t from = Holder(before_[2 * i]);
+        moved[i] = from < 0 ? oldInode_[i] : moved[static_cast<size_t>(from)];
+    }
+    return moved;
 }
 
 bool RunForecast::Moves(bool checked, RowFault fault, bool sameName)
@@ -284,7 +307,7 @@ int ForecastRun(std::vector<PreviewRow>& rows, const ForecastFolder& folder)
     RunForecast forecast;
     return forecast.Start(
         rows, [&](const EntryVisitor& visit) {
-            for (const auto& name : folder.entries) visit(name);
+            for (const auto& name : folder.entries) visit(name, 0);
         },
         folder.ownFileName, folder.nameLimit);
 }

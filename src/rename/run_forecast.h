@@ -25,8 +25,9 @@ struct ForecastFolder {
     size_t nameLimit = 255;              // in bytes, as the folder's file system takes them
 };
 
-// Hands every entry name of a folder to the visitor, once each.
-using EntryVisitor = std::function<void(std::u16string_view name)>;
+// Hands every entry name of a folder to the visitor, once each, with the inode number
+// its listing gives (0: not known).
+using EntryVisitor = std::function<void(std::u16string_view name, uint64_t inode)>;
 using EntryNamesFn = std::function<void(const EntryVisitor& visit)>;
 
 class RunForecast {
@@ -42,6 +43,11 @@ public:
     // change. Returns the first and the last row whose mark changed (the row itself at
     // least).
     std::pair<int, int> Toggled(std::vector<PreviewRow>& rows, int row);
+
+    // Per row, the listed inode of the entry the row moves as marked (following rows that
+    // move an entry an earlier row brought to its name); 0 for a row that does not move
+    // or whose entry the listing gave no inode.
+    std::vector<uint64_t> MovedInodes(const std::vector<PreviewRow>& rows) const;
 
     int Marked() const { return marked_; }
     bool Started() const { return started_; }
@@ -62,6 +68,7 @@ private:
     std::vector<int32_t> before_;    // per row: how its old and new name stood before it ran
     std::vector<uint8_t> fixedFault_; // per row: the move's checks of the names alone
     std::vector<uint8_t> inFolder_;   // per name: an entry of the folder at the start
+    std::vector<uint64_t> oldInode_;  // per row: the listed inode of its old name, when known
     std::vector<uint64_t> touched_;   // per name, while re-marking: its state differs
 };
 

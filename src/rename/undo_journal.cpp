@@ -253,32 +253,44 @@ JournalReadResult ReadJournal(std::span<const uint8_t> bytes)
     return result;
 }
 
+void AppendJournalHeader(std::string& out, JournalKind kind, std::u16string_view folder, uint64_t device,
+                         size_t rows)
+{
+    out += kMagic;
+    out += ' ';
+    AppendNumber(out, kJournalFormat);
+    out += kind == JournalKind::Single ? "\nkind single\nfolder " : "\nkind batch\nfolder ";
+    AppendEscaped(out, platform::EncodeFileName(folder));
+    out += "\ndevice ";
+    AppendNumber(out, device);
+    out += "\nrows ";
+    AppendNumber(out, rows);
+    out += '\n';
+}
+
+void AppendJournalRow(std::string& out, std::u16string_view oldName, std::u16string_view newName,
+                      platform::EntryIdentity id)
+{
+    out += "row ";
+    AppendNumber(out, id.device);
+    out += ' ';
+    AppendNumber(out, id.inode);
+    out += ' ';
+    AppendEscaped(out, platform::EncodeFileName(oldName));
+    out += ' ';
+    AppendEscaped(out, platform::EncodeFileName(newName));
+    out += '\n';
+}
+
+void AppendJournalEnd(std::string& out) { out += "end\n"; }
+
 std::string JournalBody(const Journal& journal)
 {
     std::string out;
     out.reserve(128 + journal.rows.size() * 64);
-    out += kMagic;
-    out += ' ';
-    AppendNumber(out, kJournalFormat);
-    out += journal.kind == JournalKind::Single ? "\nkind single\nfolder " : "\nkind batch\nfolder ";
-    AppendEscaped(out, platform::EncodeFileName(journal.folder));
-    out += "\ndevice ";
-    AppendNumber(out, journal.device);
-    out += "\nrows ";
-    AppendNumber(out, journal.rows.size());
-    out += '\n';
-    for (const JournalRow& row : journal.rows) {
-        out += "row ";
-        AppendNumber(out, row.id.device);
-        out += ' ';
-        AppendNumber(out, row.id.inode);
-        out += ' ';
-        AppendEscaped(out, platform::EncodeFileName(row.oldName));
-        out += ' ';
-        AppendEscaped(out, platform::EncodeFileName(row.newName));
-        out += '\n';
-    }
-    out += "end\n";
+    AppendJournalHeader(out, journal.kind, journal.folder, journal.device, journal.rows.size());
+    for (const JournalRow& row : journal.rows) AppendJournalRow(out, row.oldName, row.newName, row.id);
+    AppendJournalEnd(out);
     return out;
 }
 

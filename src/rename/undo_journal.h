@@ -78,6 +78,12 @@ JournalReadResult ReadJournal(std::span<const uint8_t> bytes);
 
 // The journal up to and including "end"; the marks are left out.
 std::string JournalBody(const Journal& journal);
+// The same, piece by piece: the header (announcing `rows` rows), each row, the end.
+void AppendJournalHeader(std::string& out, JournalKind kind, std::u16string_view folder, uint64_t device,
+                         size_t rows);
+void AppendJournalRow(std::string& out, std::u16string_view oldName, std::u16string_view newName,
+                      platform::EntryIdentity id);
+void AppendJournalEnd(std::string& out);
 // The "unmoved" marks of the rows not renamed (one flag per journal row), then "complete".
 std::string CompletionMarks(const std::vector<bool>& renamed);
 inline constexpr std::string_view kUndoMark = "undo\n";

@@ -28,24 +28,41 @@ bool UndoJournalStore::Write(const std::u16string& path, const std::string& byte
 }
 
 bool UndoJournalStore::BeginRun(std::u16string_view folder, const std::vector<PreviewRow>& rows,
-                                std::u16string_view ownFileName, std::vector<platform::EntryIdentity>& ids)
+                                std::u16string_view ownFileName, std::vector<platform::EntryIdentity>& ids,
+                                const ListedEntries& listed)
 {
     runOpen_ = false;
     runRows_.clear();
     ids.assign(rows.size(), {});
     if (!Enabled()) return false;
     platform::FolderMover look(folder);
-    Journal journal;
-    journal.folder = folder;
-    journal.device = look.FolderIdentity().device;
-    journal.rows.reserve(rows.size());
+    const platform::FolderStamp now = look.Stamp();
+    const uint64_t device = now.folder.device;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].checked || IsOwnFileName(rows[i].newName, ownFileName)) continue;
-        ids[i] = look.Identify(rows[i].oldName);
-        journal.rows.push_back({std::u16string(rows[i].oldName), std::u16string(rows[i].newName), ids[i], true});
-        runRows_.push_back(i);
+        if (rows[i].checked && !IsOwnFileName(rows[i].newName, ownFileName)) runRows_.push_back(i);
     }
-    runOpen_ = Write(RunPath(), JournalBody(journal));
+    // The listing's inodes hold while no entry came, went or was renamed since. One entry
+    // is looked at to see that the listing tells the inodes the entries show (some
+    // layered file systems list other numbers); a look at every entry costs far more
+    // than the rest of the journal.
+    bool useListed = false;
+    if (listed.inodes.size() == rows.size() && platform::UnchangedSinceListed(listed.stamp, now)) {
+        for (size_t i : runRows_) {
+            if (listed.inodes[i] == 0) continue;
+            useListed = look.Identify(rows[i].oldName) == platform::EntryIdentity{device, listed.inodes[i]};
+            break;
+        }
+    }
+    std::string body;
+    body.reserve(128 + runRows_.size() * 64);
+    AppendJournalHeader(body, JournalKind::Batch, folder, device, runRows_.size());
+    for (size_t i : runRows_) {
+        if (!useListed) ids[i] = look.Identify(rows[i].oldName);
+        else if (listed.inodes[i] != 0) ids[i] = {device, listed.inodes[i]};
+        AppendJournalRow(body, rows[i].oldName, rows[i].newName, ids[i]);
+    }
+    AppendJournalEnd(body);
+    runOpen_ = Write(RunPath(), body);
     return runOpen_;
 }
 

@@ -14,6 +14,13 @@
 
 namespace tvx {
 
+// What the preview's listing told of the folder: its stamp then, and per preview row the
+// listed inode of the entry the row moves (0: not known).
+struct ListedEntries {
+    platform::FolderStamp stamp;
+    std::vector<uint64_t> inodes;
+};
+
 class UndoJournalStore {
 public:
     // An empty folder keeps no journal: every call then does nothing.
@@ -28,9 +35,11 @@ public:
     // Before a batch run: writes the folder and every row the run will try (checked, not
     // the program's own file), with the identity of its entry, flushed to the disk once.
     // `ids` gets the identity of each preview row's entry (unknown for rows left out).
+    // The listed inodes are used while the folder is as `listed` saw it (no entry added,
+    // removed or renamed since); otherwise every entry is looked at.
     // False when the journal could not be written; the run may go on without it.
     bool BeginRun(std::u16string_view folder, const std::vector<PreviewRow>& rows, std::u16string_view ownFileName,
-                  std::vector<platform::EntryIdentity>& ids);
+                  std::vector<platform::EntryIdentity>& ids, const ListedEntries& listed = {});
     // After the run: marks the rows not renamed and the journal complete; with at least
     // one success it replaces the record, else it is removed.
     void EndRun(const RenameRunResult& result);

@@ -42,6 +42,16 @@ TEST(CodePages, InvalidOrCutSequencesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeCodePage(many, 932)->size(), 5000u); // longer than one conversion chunk
 }
 
+TEST(CodePages, LocaleCharsetsGiveTheCodePageThatDecodesAlike) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"UTF-8", 65001},  {"utf8", 65001},    {"CP1252", 1252},     {"windows-1251", 1251},
+        {"EUC-KR", 949},   {"SHIFT_JIS", 932}, {"CP932", 932},       {"ANSI_X3.4-1968", 0},
+        {"ISO-8859-1", 0}, {"EUC-JP", 0},      {"CP99999999999", 0}, {"CP", 0},
+        {"CP12a", 0},      {"", 0},
+    };
+    for (const auto& [charset, page] : cases) EXPECT_EQ(CodePageOfCharset(charset), page) << charset;
+}
+
 TEST(TextCase, UpperCaseKeepsTheLength) {
     EXPECT_EQ(UpperCopy(u"stra\u00DFe \u00E9t\u00E9"), u"STRA\u00DFE \u00C9T\u00C9");
     EXPECT_EQ(UpperCopy(u"\U0001F600x"), u"\U0001F600X");

@@ -167,12 +167,12 @@ TEST(Forecast, CheckBoxChangesReMarkAsTheWholeForecastWould)
             row.newName = names[pick(pick(8) == 0 ? 9 : 6)];
             row.checked = pick(3) != 0;
         }
+        // Each entry listed with its own inode number.
+        auto listing = [&](const EntryVisitor& visit) {
+            for (size_t k = 0; k < folder.entries.size(); ++k) visit(folder.entries[k], 100 + k);
+        };
         RunForecast forecast;
-        forecast.Start(
-            rows, [&](const EntryVisitor& visit) {
-                for (const auto& name : folder.entries) visit(name);
-            },
-            folder.ownFileName, folder.nameLimit);
+        forecast.Start(rows, listing, folder.ownFileName, folder.nameLimit);
         for (int click = 0; click < 30; ++click) {
             const int row = pick(static_cast<int>(rows.size()));
             std::vector<PreviewRow> before = rows;
@@ -180,8 +180,10 @@ TEST(Forecast, CheckBoxChangesReMarkAsTheWholeForecastWould)
             auto [first, last] = forecast.Toggled(rows, row);
 
             std::vector<PreviewRow> whole = rows;
-            const int marked = ForecastRun(whole, folder);
+            RunForecast fresh;
+            const int marked = fresh.Start(whole, listing, folder.ownFileName, folder.nameLimit);
             EXPECT_EQ(forecast.Marked(), marked);
+            EXPECT_EQ(forecast.MovedInodes(rows), fresh.MovedInodes(whole));
             for (size_t i = 0; i < rows.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "click " << click << " on row " << row << ", row " << i);
                 EXPECT_EQ(rows[i].fault, whole[i].fault);
@@ -202,7 +204,7 @@ TEST(Forecast, RerunAfterManyChangesMatchesAFreshForecast)
     RunForecast forecast;
     forecast.Start(
         rows, [&](const EntryVisitor& visit) {
-            for (const auto& name : folder.entries) visit(name);
+            for (const auto& name : folder.entries) visit(name, 0);
         },
         folder.ownFileName, folder.nameLimit);
     EXPECT_EQ(forecast.Marked(), 2); // a->b (b is there) and b->c (c is there)

@@ -1,12 +1,16 @@
 #include "core/message_recorder.h"
 #include "core/temp_folder.h"
 #include "platform/file_move.h"
+#include "platform/folder_entries.h"
 #include "platform/state_files.h"
+#include "rename/run_forecast.h"
 #include "rename/undo_restore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace tvx;
 
@@ -317,4 +321,61 @@ TEST(UndoJournalStore, StateFolderFollowsTheBaseDirectoryRules)
     EXPECT_EQ(platform::StateFolder(), u"/home/someone/.local/state/tavrenix");
     if (savedState) ::setenv("XDG_STATE_HOME", keepState.c_str(), 1);
     ::setenv("HOME", keepHome.c_str(), 1);
+}
+
+TEST(UndoJournalStore, ListedInodesServeOnlyWhileTheFolderIsAsListed)
+{
+    auto inodeOf = [](const TempFolder& dir, const std::string& name) {
+        struct stat st {};
+        ::lstat(dir.Full(name).c_str(), &st);
+        return static_cast<uint64_t>(st.st_ino);
+    };
+    constexpr int64_t kLater = 3000000000; // the listing came that long after the last change
+    struct Case {
+        const char* what;
+        int64_t listedAfter;
+        std::function<void(TempFolder&, ListedEntries&)> meanwhile;
+        bool listingUsed; // the chained row then gets the identity of the entry it moves
+    } cases[] = {
+        {"as listed", kLater, [](TempFolder&, ListedEntries&) {}, true},
+        {"listed right after a change", 0, [](TempFolder&, ListedEntries&) {}, false},
+        {"an entry replaced since", kLater,
+         [](TempFolder& dir, ListedEntries&) {
+             dir.Write("spare", "new b");
+             std::rename(dir.Full("spare").c_str(), dir.Full("b").c_str());
+         },
+         false},
+        {"a listing of other numbers than the entries show", kLater,
+         [](TempFolder&, ListedEntries& listed) { listed.inodes[0] += 1000; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir, state;
+        dir.Touch("a");
+        dir.Touch("b");
+        dir.Touch("z");
+        // A chain: the second row moves the entry the first one brought; the last row is
+        // left out.
+        std::vector<PreviewRow> rows = {{u"c", u"a"}, {u"d", u"c"}, {u"e", u"b"}, {u"y", u"z"}};
+        rows[3].checked = false;
+        ListedEntries listed;
+        RunForecast forecast;
+        forecast.Start(
+            rows,
+            [&](const EntryVisitor& visit) { ASSERT_TRUE(platform::ForEachEntryName(dir.Path(), visit, &listed.stamp)); },
+            u"tavrenix", 255);
+        listed.inodes = forecast.MovedInodes(rows);
+        EXPECT_EQ(listed.inodes, (std::vector<uint64_t>{inodeOf(dir, "a"), inodeOf(dir, "a"), inodeOf(dir, "b"), 0}));
+        listed.stamp.takenNs = std::max(listed.stamp.modifiedNs, listed.stamp.changedNs) + c.listedAfter;
+
+        c.meanwhile(dir, listed);
+        UndoJournalStore store(state.Path());
+        std::vector<platform::EntryIdentity> ids;
+        ASSERT_TRUE(store.BeginRun(dir.Path(), rows, u"tavrenix", ids, listed));
+        EXPECT_EQ(ids[0].inode, inodeOf(dir, "a"));
+        EXPECT_EQ(ids[1].inode, c.listingUsed ? inodeOf(dir, "a") : 0);
+        EXPECT_EQ(ids[2].inode, inodeOf(dir, "b"));
+        EXPECT_FALSE(ids[3].Known());
+        EXPECT_EQ(ids[0], platform::FolderMover(dir.Path()).Identify(u"a"));
+    }
 }

@@ -2,6 +2,7 @@
 // temporary folder.
 #include "app/action_registry.h"
 #include "app/main_window.h"
+#include "app/title_bar/gradient_title_bar.h"
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/filter_combo.h"
@@ -164,6 +165,32 @@ private Q_SLOTS:
         const NrvIniFile store = Stored();
         QVERIFY(!store.IsEmpty());
         QCOMPARE(Text(store, sec::kGeneral, u"dlbd"), Work());
+    }
+
+    // The stored choice builds the gradient bar at the start; changing it in a run only
+    // decides the next start.
+    void classicTitleBarChoiceTakesEffectAtTheNextStart()
+    {
+        MessageRecorder messages;
+        FirstRun();
+        Edit([](NrvIniFile& s) {
+            const uint8_t gradient[] = {0x40, 0xC6, 0x03};
+            s.WriteBinary(sec::kGeneral, u"bools", gradient, 3);
+        });
+        Window w = Start();
+        QVERIFY(w->TitleBar());
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!w->ClassicTitleBar());
+        w->action("atClassicTTLB")->trigger();
+        QVERIFY(w->TitleBar()); // the restart message, nothing else
+        QCOMPARE(messages.shown.size(), size_t(1));
+        w->close();
+        uint8_t flags[3] = {};
+        QVERIFY(Stored().ReadBinary(sec::kGeneral, u"bools", flags, 3));
+        QCOMPARE(flags[2] & 0x08, 0x08);
+        w = Start();
+        QVERIFY(!w->TitleBar());
+        QVERIFY(!(w->windowFlags() & Qt::FramelessWindowHint));
     }
 
     void theListIsFilledOnceWithTheStoredSortAndSelection()

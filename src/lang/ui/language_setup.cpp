@@ -6,6 +6,7 @@
 #include "app/message_dialog.h"
 #include "lang/ui/help_topics.h"
 #include "lang/ui/language_controller.h"
+#include "platform/program_info.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ TLanguageController* InstallLanguage(TfrmTVX& window)
                      [&window] { LocalizeExecute(&window); });
     InstallAboutBox(window);
 
-    language->SetProgramFolder(QCoreApplication::applicationDirPath());
+    language->SetProgramFolder(QString::fromStdU16String(platform::ProgramDataFolder()));
     language->ApplyHints();
     return language;
 }

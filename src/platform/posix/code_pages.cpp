@@ -1,6 +1,7 @@
 #include "platform/code_pages.h"
 
 #include <cerrno>
+#include <string>
 #include <iconv.h>
 #include <utility>
 #include <langinfo.h>
@@ -64,5 +65,31 @@ std::optional<std::u16string> DecodeCodePage(std::string_view bytes, uint32_t co
     iconv_close(cd);
     return units;
 }
+
+uint32_t CodePageOfCharset(std::string_view charset) {
+    std::string name;
+    for (char c : charset)
+        if (c != '-' && c != '_') name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    // Names glibc gives for locales whose character set a Windows code page decodes alike.
+    static constexpr std::pair<const char*, uint32_t> kAliases[] = {
+        {"UTF8", 65001}, {"EUCKR", 949}, {"UHC", 949}, {"SJIS", 932}, {"SHIFTJIS", 932},
+        {"GBK", 936}, {"GB2312", 936}, {"BIG5", 950}, {"IBM437", 437}, {"IBM850", 850},
+        {"TIS620", 874}, {"JOHAB", 1361},
+    };
+    for (const auto& [alias, page] : kAliases)
+        if (name == alias) return page;
+    for (std::string_view prefix : {"CP", "WINDOWS"}) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        uint32_t number = 0;
+        for (size_t i = prefix.size(); i < name.size(); ++i) {
+            if (name[i] < '0' || name[i] > '9' || number > 100000) return 0;
+            number = number * 10 + static_cast<uint32_t>(name[i] - '0');
+        }
+        return IconvName(number) ? number : 0;
+    }
+    return 0;
+}
+
+uint32_t SystemCodePage() { return CodePageOfCharset(nl_langinfo(CODESET)); }
 
 } // namespace tvx::platform

@@ -218,6 +218,13 @@ EntryIdentity FolderMover::Identify(std::u16string_view name) const
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
+FolderStamp FolderMover::Stamp() const
+{
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return {};
+    return StampOf(st);
+}
+
 EntryIdentity FolderMover::FolderIdentity() const
 {
     struct stat st {};

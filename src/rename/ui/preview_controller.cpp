@@ -194,7 +194,7 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     const std::u16string folder = ToU(previewFolder_);
     bool listed = !result.rows.empty();
     model_->SetRows(std::move(result.rows), std::move(result.names));
-    model_->UpdateForecast([&](const EntryVisitor& visit) { platform::ForEachEntryName(folder, visit); },
+    model_->UpdateForecast([&](const EntryVisitor& visit) { platform::ForEachEntryName(folder, visit, &listedStamp_); },
                            w_.ownFileName, platform::NameLimit(folder));
     building_ = false;
 
@@ -235,7 +235,8 @@ void TPreviewController::RenameRun()
 
     // A batch run is journaled before its first move; the single record is saved after.
     std::vector<platform::EntryIdentity> ids;
-    if (!state_.thisOnly) state_.journal.BeginRun(folder, rows, w_.ownFileName, ids);
+    if (!state_.thisOnly)
+        state_.journal.BeginRun(folder, rows, w_.ownFileName, ids, {listedStamp_, model_->MovedInodes()});
     RenameRunResult result;
     {
         RunProgress progress(w_.window, ToQ(Localized(w_.lookup, rename_text::kCaptionRename,

@@ -2,6 +2,7 @@
 // "Preview Result", "&Rename Now" and the Preview page: the preview list, its check
 // boxes, "Check &All / None", "Re&turn" and "Locate Among Candidates".
 
+#include "platform/entry_identity.h"
 #include "rename/run_checks.h"
 #include "rename/ui/rename_state.h"
 #include "rename/ui/rename_wiring.h"
@@ -54,6 +55,7 @@ private:
     PreviewModel* model_;
     TNrvListView* list_ = nullptr;
     QString previewFolder_;
+    platform::FolderStamp listedStamp_; // the preview folder when the forecast listed it
     bool building_ = false;
     std::unordered_map<int, QIcon> icons_;
     // Where "&Rename Now" lives off the Preview page.

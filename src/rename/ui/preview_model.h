@@ -34,6 +34,8 @@ public:
     // Marks the rows the run will refuse or fail in the folder whose entry names
     // `entries` gives; check boxes changed later re-mark what they can change.
     void UpdateForecast(const EntryNamesFn& entries, std::u16string_view ownFileName, size_t nameLimit);
+    // Per row, the listed inode of the entry the run will move (0: not known).
+    std::vector<uint64_t> MovedInodes() const { return forecast_.MovedInodes(rows_); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

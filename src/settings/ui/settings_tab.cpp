@@ -1,0 +1,62 @@
+#include "settings/ui/settings_tab.h"
+
+#include "app/main_window.h"
+#include "lang/ui/language_controller.h"
+#include "lang/ui/translate_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace tvx {
+
+TSettingsTab::TSettingsTab(TfrmTVX& window, const char* name, int tag) : window_(window)
+{
+    setObjectName(QString::fromLatin1(name));
+    setProperty("tag", tag);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int tag)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    if (tag) label->setProperty("tag", tag);
+    return label;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& text, int tag)
+{
+    auto* check = new QCheckBox(text, parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setProperty("tag", tag);
+    return check;
+}
+
+QSpinBox* MakeUpDown(QWidget* parent, const char* name, int max)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(1, max);
+    spin->setWrapping(true);
+    spin->setAccelerated(false);
+    return spin;
+}
+
+void SetHint(const TfrmTVX& window, QWidget* control, int id, const QString& innate)
+{
+    QString text = window.Language() ? window.Language()->Text(id, innate) : innate;
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    if (bar >= 0) text.truncate(bar);
+    control->setToolTip(PlainTip(text));
+}
+
+QStringList ComboItems(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+} // namespace tvx
