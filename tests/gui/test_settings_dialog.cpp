@@ -1,16 +1,23 @@
 // The settings dialog over a real main window: each tab's OK and Cancel, the tabs that
 // OK writes back, the interposer checks, the up-downs, and where the dialog opens.
+#include "app/action_registry.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/window_shortcuts.h"
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
+#include "browse/ui/filter_combo.h"
 #include "browse/ui/navigation_controller.h"
 #include "gui/support/test_volumes.h"
+#include "lang/ui/language_controller.h"
+#include "platform/key_codes.h"
 #include "settings/main_settings.h"
+#include "settings/ui/filters_tab.h"
 #include "settings/ui/general_tab.h"
 #include "settings/ui/peek_tab.h"
 #include "settings/ui/sequential_tab.h"
 #include "settings/ui/settings_dialog.h"
+#include "settings/ui/shortcuts_tab.h"
 #include "support/message_recorder.h"
 #include "viewers/ui/viewers.h"
 
@@ -19,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,7 +35,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 using namespace tvx;
 
@@ -70,6 +80,42 @@ QStringList Checked(QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
     return checked;
+}
+
+// Answers the filter tab's questions in turn: a text for OK, nothing for Cancel; records
+// what each question showed.
+struct ScriptedAsker {
+    std::deque<std::optional<QString>> answers;
+    QStringList captions;
+    QStringList shown;
+    void Attach(TFiltersTab& tab)
+    {
+        tab.ask = [this](const QString& caption, const QString&, QString& value) {
+            captions << caption;
+            shown << value;
+            if (answers.empty()) return false;
+            const std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            if (answer) value = *answer;
+            return answer.has_value();
+        };
+    }
+};
+
+// Chooses a modifier and a key in the Assign Shortcut group by their texts.
+void Choose(TShortcutsTab& t, const QString& modifier, const QString& key)
+{
+    t.cbxShiftState()->setCurrentIndex(t.cbxShiftState()->findText(modifier));
+    t.cbxKey()->setCurrentIndex(t.cbxKey()->findText(key));
+}
+
+QKeySequence Shortcut(const TfrmTVX& w, const char* name) { return w.action(QString::fromLatin1(name))->shortcut(); }
+
+QStringList Texts(const std::vector<Message>& shown)
+{
+    QStringList texts;
+    for (const Message& m : shown) texts << QString::fromStdU16String(m.text);
+    return texts;
 }
 
 } // namespace
@@ -355,6 +401,286 @@ private Q_SLOTS:
         QTest::keyClicks(spin, QStringLiteral("-x7"));
         QCOMPARE(spin->findChild<QLineEdit*>()->text(), QStringLiteral("7"));
         QCOMPARE(spin->value(), 7);
+    }
+
+    void filtersTabEditsACopyThatOkPutsIntoTheCombo()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        MessageRecorder messages;
+        TNrvFilterCombo* fcb = w.fcb();
+        fcb->setCurrentIndex(3); // htm;html
+        auto d = Open(w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        QCOMPARE(f.Entries(), fcb->Filters());
+        QCOMPARE(f.ChosenIndex(), 3);
+        QVERIFY(!f.lbxFilters()->item(1)->icon().isNull());
+        ScriptedAsker asker;
+        asker.Attach(f);
+        asker.answers = {QStringLiteral("md;markdown")};
+        f.btnAdd()->click();
+        QCOMPARE(f.Entries().last(), QStringLiteral("md;markdown"));
+        QCOMPARE(f.ChosenIndex(), 7);
+        QVERIFY(!f.lbxFilters()->item(7)->icon().isNull());
+        f.btnFUp()->click();
+        QCOMPARE(f.Entries().at(6), QStringLiteral("md;markdown"));
+        QCOMPARE(fcb->count(), 7); // nothing reaches the combo before OK
+        d->btnOk()->click();
+        QCOMPARE(fcb->Filters(), (QStringList{"*", "txt", "exe", "htm;html", "xml", "cpp", "md;markdown", "css"}));
+        QCOMPARE(fcb->currentIndex(), 6);
+        QCOMPARE(w.CandidateList()->Filter(), QStringLiteral("*.md;*.markdown"));
+        QVERIFY(messages.shown.empty());
+    }
+
+    // Each refused text shows its message and asks again; Cancel ends the question.
+    void addRefusesBadEntriesAndAsksAgain()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        ScriptedAsker asker;
+        asker.Attach(f);
+        asker.answers = {QString(), QStringLiteral("*.txt"), QStringLiteral("TXT"), QString(3000, QLatin1Char('a')),
+                         std::nullopt};
+        f.btnAdd()->click();
+        QCOMPARE(asker.captions.size(), 5);
+        QCOMPARE(asker.captions.first(), QStringLiteral("Add Filter"));
+        QCOMPARE(asker.shown, QStringList(5, QString())); // asked again, empty
+        QCOMPARE(messages.shown.size(), size_t(4));
+        const int ids[] = {6043, 6045, 5718, 6118};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(messages.shown[i].textId, ids[i]);
+            QCOMPARE(messages.shown[i].captionId, 5714);
+        }
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(messages.shown[1].icon, MsgIcon::Warning);
+        QCOMPARE(Texts(messages.shown)[2],
+                 QStringLiteral("Duplicate extension filter already exists.\n\nPlease specify different extension(s)."));
+        QCOMPARE(f.Entries().size(), 7);
+    }
+
+    void editRefusesAnUnchangedEntryAndAsksWithIt()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        ScriptedAsker asker;
+        asker.Attach(f);
+        f.lbxFilters()->setCurrentRow(-1);
+        f.btnEdit()->click();
+        QVERIFY(asker.captions.isEmpty());
+        QCOMPARE(messages.shown.back().textId, 5726);
+
+        f.lbxFilters()->setCurrentRow(1);
+        asker.answers = {QStringLiteral("txt"), QStringLiteral("a*.b"), QStringLiteral("Txt;log\n")};
+        f.btnEdit()->click();
+        QCOMPARE(asker.shown, QStringList(3, QStringLiteral("txt")));
+        QCOMPARE(asker.captions.first(), QStringLiteral("Edit Filter Extension(s)"));
+        QCOMPARE(messages.shown.size(), size_t(3));
+        QCOMPARE(messages.shown[1].textId, 5718);
+        QCOMPARE(messages.shown[1].captionId, 5729);
+        QCOMPARE(Texts(messages.shown)[1],
+                 QStringLiteral("Duplicate extension filter already exists.\n\nPlease specify a different one."));
+        QCOMPARE(messages.shown[2].textId, 6045);
+        QCOMPARE(f.Entries().at(1), QStringLiteral("Txt;log"));
+    }
+
+    void removeKeepsTheLastEntryAndDefaultRestoresTheList()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        f.lbxFilters()->setCurrentRow(-1);
+        f.btnRemove()->click();
+        QCOMPARE(messages.shown.back().textId, 5735);
+        QCOMPARE(f.ChosenIndex(), 0); // the first entry is chosen for the next try
+        f.lbxFilters()->setCurrentRow(6);
+        f.btnRemove()->click();
+        QCOMPARE(f.ChosenIndex(), 5); // the last is chosen when the removed one was last
+        QCOMPARE(f.Entries().size(), 6);
+        f.lbxFilters()->setCurrentRow(2);
+        f.btnRemove()->click();
+        QCOMPARE(f.Entries().at(f.ChosenIndex()), QStringLiteral("htm;html")); // the next one moves up
+        while (f.Entries().size() > 1) f.btnRemove()->click();
+        const size_t before = messages.shown.size();
+        f.btnRemove()->click();
+        QCOMPARE(f.Entries().size(), 1);
+        QCOMPARE(messages.shown.size(), before + 1);
+        QCOMPARE(messages.shown.back().textId, 5720);
+        f.btnDefault()->click();
+        QCOMPARE(f.Entries(), (QStringList{"*", "txt", "exe", "htm;html", "xml", "cpp", "css"}));
+        QVERIFY(!f.lbxFilters()->item(0)->icon().isNull());
+    }
+
+    void upAndDownFollowTheChosenEntry()
+    {
+        Window win;
+        auto d = Open(win.w, kTabFilters);
+        TFiltersTab& f = d->Filters();
+        const struct {
+            int row;
+            bool up;
+            bool down;
+        } cases[] = {{-1, false, false}, {0, false, true}, {3, true, true}, {6, true, false}};
+        for (const auto& c : cases) {
+            f.lbxFilters()->setCurrentRow(c.row);
+            QCOMPARE(f.btnFUp()->isEnabled(), c.up);
+            QCOMPARE(f.btnFDown()->isEnabled(), c.down);
+        }
+        f.lbxFilters()->setCurrentRow(0);
+        f.btnFDown()->click();
+        QCOMPARE(f.Entries().mid(0, 2), (QStringList{"txt", "*"}));
+        QCOMPARE(f.ChosenIndex(), 1);
+    }
+
+    void aShortcutChangedOnTheCopiesReachesTheWindowAtOk()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        auto d = Open(w, kTabShortcuts);
+        TShortcutsTab& t = d->Shortcuts();
+        QCOMPARE(t.cbxeActShortcuts()->count(), w.Actions().All().size());
+        QCOMPARE(t.cbxeActShortcuts()->itemText(0), QStringLiteral("Refresh Folder/File List"));
+        QCOMPARE(t.cbxKey()->currentText(), QStringLiteral("[F5]")); // the first entry's shortcut
+        QCOMPARE(t.cbxeNonVisShortcuts()->itemText(1), QStringLiteral("Set focus on [ Folder List ]"));
+        t.cbxeActShortcuts()->setCurrentIndex(1); // Exit
+        QCOMPARE(t.cbxKey()->currentText(), QStringLiteral("< none >"));
+        QVERIFY(!t.btnApplySC()->isEnabled());
+        Choose(t, QStringLiteral("[Ctrl + Shift]"), QStringLiteral("Q"));
+        QVERIFY(t.btnApplySC()->isEnabled());
+        t.btnApplySC()->click();
+        QVERIFY(!t.btnApplySC()->isEnabled());
+        // A non-visible shortcut: the From box's record gets Alt+F12.
+        t.Activate(t.cbxeNonVisShortcuts());
+        t.cbxeNonVisShortcuts()->setCurrentIndex(kSlotFocusFrom);
+        QCOMPARE(t.cbxKey()->currentText(), QStringLiteral("[F6]"));
+        Choose(t, QStringLiteral("[Alt]"), QStringLiteral("[F12]"));
+        t.btnApplySC()->click();
+        QVERIFY(Shortcut(w, "atExit").isEmpty()); // nothing before OK
+        d->btnOk()->click();
+        QCOMPARE(Shortcut(w, "atExit"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q));
+        const NonVisibleShortcut& from = w.Shortcuts().Current().Records[kSlotFocusFrom];
+        QCOMPARE(from.Key, uint16_t(0x7B));
+        QCOMPARE(from.ShiftState, uint16_t(platform::kAltBit));
+        QCOMPARE(Shortcut(w, "atUpdateDlbFlb"), QKeySequence(Qt::Key_F5));
+    }
+
+    void aDuplicateShortcutIsRefusedNamingTheOtherEntry_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a command's") << "[F5]"
+                                     << "Duplicate shortcut exists at index ( 1 )-< Refresh Folder/File List > of "
+                                        "[ Command Shortcuts ] !\n\nPlease change the keys and try again.";
+        QTest::newRow("a non-visible one's") << "[F3]"
+                                             << "Duplicate shortcut exists at index ( 2 )-< Set focus on [ Folder List ] > "
+                                                "of [ Non-visible Shortcuts ] !\n\nPlease change the keys and try again.";
+    }
+    void aDuplicateShortcutIsRefusedNamingTheOtherEntry()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        Window win;
+        TfrmTVX& w = win.w;
+        MessageRecorder messages;
+        auto d = Open(w, kTabShortcuts);
+        TShortcutsTab& t = d->Shortcuts();
+        t.cbxeActShortcuts()->setCurrentIndex(1); // Exit
+        Choose(t, QStringLiteral("< NONE >"), key);
+        t.btnApplySC()->click();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdU16String(messages.shown[0].text), text);
+        QCOMPARE(messages.shown[0].textId, 5737);
+        QCOMPARE(messages.shown[0].captionId, 5746);
+        QCOMPARE(messages.shown[0].textArgs.size(), size_t(3));
+        QCOMPARE(t.Copies().Commands[1].Value, ShortcutValue(0));
+        QVERIFY(!t.btnApplySC()->isEnabled());
+    }
+
+    // None is never taken: two entries can both be without a shortcut.
+    void noneRemovesAShortcutAndIsNeverADuplicate()
+    {
+        Window win;
+        MessageRecorder messages;
+        auto d = Open(win.w, kTabShortcuts);
+        TShortcutsTab& t = d->Shortcuts();
+        Choose(t, QStringLiteral("[Ctrl]"), QStringLiteral("< none >")); // a modifier alone is no shortcut
+        t.btnApplySC()->click();
+        QCOMPARE(t.Copies().Commands[0].Value, ShortcutValue(0));
+        t.cbxeActShortcuts()->setCurrentIndex(9); // Help Topics, F1
+        Choose(t, QStringLiteral("< NONE >"), QStringLiteral("< none >"));
+        t.btnApplySC()->click();
+        QCOMPARE(t.Copies().Commands[9].Value, ShortcutValue(0));
+        QVERIFY(messages.shown.empty());
+        d->btnOk()->click();
+        QVERIFY(Shortcut(win.w, "atUpdateDlbFlb").isEmpty());
+        QVERIFY(Shortcut(win.w, "atHelpTopics").isEmpty());
+    }
+
+    void removeAllAndResetDefaultAskFirstAndCancelKeepsEverything()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        const ShortcutSet before = w.Shortcuts().Current();
+        auto d = Open(w, kTabShortcuts);
+        TShortcutsTab& t = d->Shortcuts();
+        {
+            MessageRecorder no(kIdNo);
+            t.btnRemoveAllSC()->click();
+            QCOMPARE(no.shown.size(), size_t(1));
+            QCOMPARE(no.shown[0].textId, 5776);
+            QCOMPARE(no.shown[0].buttons, int(kMbYesNo));
+            QCOMPARE(t.Copies().Commands[0].Value, before.Commands[0].Value);
+        }
+        MessageRecorder yes(kIdYes);
+        t.btnRemoveAllSC()->click();
+        for (const CommandShortcut& c : t.Copies().Commands) QCOMPARE(c.Value, ShortcutValue(0));
+        for (const NonVisibleShortcut& r : t.Copies().Records) QCOMPARE(r.Key, uint16_t(0));
+        QCOMPARE(t.cbxKey()->currentText(), QStringLiteral("< none >"));
+        d->btnCancel()->click();
+        QCOMPARE(Shortcut(w, "atUpdateDlbFlb"), QKeySequence(Qt::Key_F5));
+        QCOMPARE(w.Shortcuts().Current().Records[kSlotFocusFolderTree].Key, uint16_t(0x72));
+
+        auto again = Open(w, kTabShortcuts);
+        TShortcutsTab& t2 = again->Shortcuts();
+        t2.btnRemoveAllSC()->click();
+        t2.btnDefShortcuts()->click();
+        QCOMPARE(yes.shown.back().textId, 5749);
+        again->btnOk()->click();
+        QCOMPARE(Shortcut(w, "atPreview"), QKeySequence(Qt::Key_F9));
+        QCOMPARE(Shortcut(w, "atHelpTopics"), QKeySequence(Qt::Key_F1));
+        QCOMPARE(w.Shortcuts().Current().Records[kSlotInplaceEdit].Key, uint16_t(0x71));
+    }
+
+    void aLanguageFileGivesTheTextsByTheirIds()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("french.lng")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2365=R\xC3\xA9glages\n2635=TavFR\n5206=Filtres\n5207=&Ajouter...\n"
+                   "5273=Les deux\\nAvant\\nApr\xC3\xA8s\n10320=Ajouter un filtre|\n5330=Commandes\n");
+        file.close();
+        Window win;
+        TfrmTVX& w = win.w;
+        {
+            auto innate = Open(w);
+            QCOMPARE(innate->windowTitle(), QStringLiteral("Settings - Tavrenix"));
+        }
+        w.Language()->SetProgramFolder(folder.path() + QLatin1Char('/'));
+        QVERIFY(w.Language()->ChooseLanguage(QStringLiteral("french.lng")));
+        auto d = Open(w, kTabFilters);
+        QCOMPARE(d->windowTitle(), QString::fromUtf8("R\xC3\xA9glages - TavFR"));
+        QCOMPARE(d->pcSettings()->tabText(kTabFilters), QStringLiteral("Filtres"));
+        QCOMPARE(d->pcSettings()->tabText(kTabGeneral), QStringLiteral("General")); // not in the file
+        QCOMPARE(d->Filters().btnAdd()->text(), QStringLiteral("&Ajouter..."));
+        QCOMPARE(d->Filters().btnAdd()->toolTip(), QStringLiteral("Ajouter un filtre"));
+        QCOMPARE(d->Filters().btnEdit()->toolTip(), QStringLiteral("Edit currently selected filter"));
+        QCOMPARE(Items(d->General().cbxInterposerStrPos()),
+                 (QStringList{QStringLiteral("Les deux"), QStringLiteral("Avant"), QString::fromUtf8("Apr\xC3\xA8s")}));
+        QCOMPARE(d->Shortcuts().lblActShortcuts()->text(), QStringLiteral("Commandes"));
     }
 
     // The dialog opens where the user left it, on the tab left; the tab is in the file.

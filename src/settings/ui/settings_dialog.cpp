@@ -9,9 +9,11 @@
 #include "browse/ui/filter_combo.h"
 #include "lang/ui/language_controller.h"
 #include "settings/main_settings.h"
+#include "settings/ui/filters_tab.h"
 #include "settings/ui/general_tab.h"
 #include "settings/ui/peek_tab.h"
 #include "settings/ui/sequential_tab.h"
+#include "settings/ui/shortcuts_tab.h"
 #include "settings/ui/window_looks.h"
 #include "text/message_sink.h"
 #include "text/text_helpers.h"
@@ -29,14 +31,6 @@
 namespace tvx {
 
 namespace {
-
-// A tab whose options come with a later version of the dialog.
-class TEmptyTab : public TSettingsTab {
-public:
-    TEmptyTab(TfrmTVX& window, const char* name, int tag) : TSettingsTab(window, name, tag) {}
-    void Fill() override {}
-    void Apply() override {}
-};
 
 void ShowNotUpdated(bool general)
 {
@@ -68,7 +62,7 @@ QString OneLine(QString text)
 
 TfrmSettings::TfrmSettings(TfrmTVX& window)
     : QDialog(&window, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      window_(window), filterBefore_(window.fcb() ? window.fcb()->currentIndex() : -1)
+      window_(window)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowFlag(Qt::WindowStaysOnTopHint, window.action(QStringLiteral("atStayOnTop"))->isChecked());
@@ -81,9 +75,9 @@ TfrmSettings::TfrmSettings(TfrmTVX& window)
     auto* general = new TGeneralTab(window);
     auto* sequential = new TSequentialTab(window);
     AddTab(general, QStringLiteral("General"));
-    AddTab(new TEmptyTab(window, "tsFilters", 5206), QStringLiteral("Define Filters"));
+    AddTab(new TFiltersTab(window), QStringLiteral("Define Filters"));
     AddTab(sequential, QStringLiteral("Sequential"));
-    AddTab(new TEmptyTab(window, "tsShortcuts", 5345), QStringLiteral("Shortcuts"));
+    AddTab(new TShortcutsTab(window), QStringLiteral("Shortcuts"));
     AddTab(new TPeekTab(window), QStringLiteral("Peek"));
     general->updateInterposer = [this](QComboBox* c, QStringList& l, bool g) { return UpdateInterposer(c, l, g); };
     sequential->updateInterposer = general->updateInterposer;
@@ -121,6 +115,8 @@ void TfrmSettings::AddTab(TSettingsTab* tab, const QString& caption)
 
 TGeneralTab& TfrmSettings::General() const { return *static_cast<TGeneralTab*>(tabs_[kTabGeneral]); }
 TSequentialTab& TfrmSettings::Sequential() const { return *static_cast<TSequentialTab*>(tabs_[kTabSequential]); }
+TFiltersTab& TfrmSettings::Filters() const { return *static_cast<TFiltersTab*>(tabs_[kTabFilters]); }
+TShortcutsTab& TfrmSettings::Shortcuts() const { return *static_cast<TShortcutsTab*>(tabs_[kTabShortcuts]); }
 TPeekTab& TfrmSettings::Peek() const { return *static_cast<TPeekTab*>(tabs_[kTabPeek]); }
 
 void TfrmSettings::ApplyTexts()
@@ -179,8 +175,8 @@ void TfrmSettings::btnOkClick()
     for (int i = 0; i < kSettingsTabs; ++i)
         if (shown[i]) tabs_[i]->Apply();
 
-    TNrvFilterCombo* filters = window_.fcb();
-    if (filters) filters->fcbChange();
+    // The filter combo holds the tab's list now, with the entry chosen there.
+    if (TNrvFilterCombo* filters = window_.fcb()) filters->fcbChange();
     if (window_.pcRename()->currentIndex() == kPagePreview && window_.Pages().btnPreviewReturn)
         window_.Pages().btnPreviewReturn->click();
     accept();

@@ -18,6 +18,8 @@ class TSettingsTab;
 class TGeneralTab;
 class TSequentialTab;
 class TPeekTab;
+class TFiltersTab;
+class TShortcutsTab;
 
 enum SettingsTabIndex : int { kTabGeneral, kTabFilters, kTabSequential, kTabShortcuts, kTabPeek, kSettingsTabs };
 
@@ -35,6 +37,8 @@ public:
     TSettingsTab* Tab(int index) const { return tabs_.at(index); }
     TGeneralTab& General() const;
     TSequentialTab& Sequential() const;
+    TFiltersTab& Filters() const;
+    TShortcutsTab& Shortcuts() const;
     TPeekTab& Peek() const;
     bool TabShown(int index) const { return shown_.at(index); }
 
@@ -57,7 +61,6 @@ private:
     QPushButton* btnCancel_;
     std::array<TSettingsTab*, kSettingsTabs> tabs_{};
     std::array<bool, kSettingsTabs> shown_{};
-    int filterBefore_;
 };
 
 // "&Settings...": the dialog at its remembered tab and place; its tab and place are

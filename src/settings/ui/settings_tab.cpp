@@ -44,9 +44,14 @@ QSpinBox* MakeUpDown(QWidget* parent, const char* name, int max)
     return spin;
 }
 
+QString LanguageText(const TfrmTVX& window, int id, const QString& innate)
+{
+    return window.Language() ? window.Language()->Text(id, innate) : innate;
+}
+
 void SetHint(const TfrmTVX& window, QWidget* control, int id, const QString& innate)
 {
-    QString text = window.Language() ? window.Language()->Text(id, innate) : innate;
+    QString text = LanguageText(window, id, innate);
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     if (bar >= 0) text.truncate(bar);
     control->setToolTip(PlainTip(text));

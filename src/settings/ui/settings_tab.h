@@ -32,6 +32,8 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& text, int
 // Digits only, from 1 to max, wrapping around at both ends.
 QSpinBox* MakeUpDown(QWidget* parent, const char* name, int max);
 // The hint in the window's current language (the text before the "|").
+// A text of the window's current language, the innate one without it.
+QString LanguageText(const TfrmTVX& window, int id, const QString& innate);
 void SetHint(const TfrmTVX& window, QWidget* control, int id, const QString& innate);
 
 // Lines of a combo's items, and putting lines in as its items.
