@@ -6,7 +6,8 @@
 // - A click on one row's check box (the marks re-made, the status, the repaint), on the
 //   first row (every later row after it is looked at), in the middle and near the end.
 //   Floor: the repaint of the list alone.
-// - "Check All / None" with the repaint. Floor: one pass setting a flag per row and the
+// - "Check All / None" with the repaint, checking all and checking none counted apart
+//   (job_cpu_ms is the median of both). Floor: one pass setting a flag per row and the
 //   repaint.
 // The folders are made under TMPDIR:
 //   QT_QPA_PLATFORM=offscreen TMPDIR=/dev/shm build/bench/bench_ui_preview
@@ -188,20 +189,26 @@ void BM_PreviewCheckAllOrNone(benchmark::State& state)
         return;
     }
     std::vector<char> flags(static_cast<size_t>(files), 1);
+    // The clicks alternate between checking every row and none: each kind on its own.
+    std::vector<double> allMs, noneMs;
     for (auto _ : state) {
         auto a = bench::Alternate(
-            6,
+            12,
             [&] {
                 for (char& f : flags) f = !f;
                 benchmark::DoNotOptimize(flags.data());
                 w.List()->viewport()->repaint();
             },
             [&] {
+                const double start = bench::CpuMs();
                 all->click();
                 w.List()->viewport()->repaint();
+                (all->isChecked() ? allMs : noneMs).push_back(bench::CpuMs() - start);
             });
         bench::Report(state, a);
     }
+    state.counters["check_all_cpu_ms"] = bench::Median(allMs);
+    state.counters["check_none_cpu_ms"] = bench::Median(noneMs);
 }
 
 void Sizes(benchmark::internal::Benchmark* b)

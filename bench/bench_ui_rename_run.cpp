@@ -6,7 +6,9 @@
 //
 // A second benchmark runs the same rename with the undo journal and without it, in turn,
 // in one window: the journal's cost is the difference (CPU and wall time, as the journal
-// waits for the disk once before the run and once at its end).
+// waits for the disk once before the run and once at its end). On a loaded machine that
+// difference is smaller than the rounds' spread; a third benchmark therefore counts the
+// journal's own calls beside the moves of the run they guard.
 //
 // The journal takes the inodes of the preview's listing when the folder had not changed
 // for two seconds when it was listed (as when a user looks at a folder before renaming
@@ -23,7 +25,11 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "bench_support.h"
+#include "platform/folder_entries.h"
 #include "platform/state_files.h"
+#include "rename/rename_run.h"
+#include "rename/run_forecast.h"
+#include "rename/undo_journal_store.h"
 #include "rename/ui/rename_commands.h"
 #include "text/message_sink.h"
 
@@ -166,7 +172,7 @@ void BM_RenameRunJournalOnOff(benchmark::State& state)
     };
     for (auto _ : state) {
         auto a = bench::Alternate(
-            6, [&] { round(off, offWall); }, [&] { round(on, onWall); });
+            10, [&] { round(off, offWall); }, [&] { round(on, onWall); });
         bench::Report(state, a);
         state.counters["off_wall_ms"] = bench::Median(offWall);
         state.counters["on_wall_ms"] = bench::Median(onWall);
@@ -176,11 +182,65 @@ void BM_RenameRunJournalOnOff(benchmark::State& state)
     if (!tvx::platform::FileExists(on.RecordPath())) state.SkipWithError("no journal was written");
 }
 
+// The journal's own calls beside the run they guard, without the window: the preview's
+// listing and forecast (not counted), then the run with the journal written before it
+// and completed after it. floor_cpu_ms: the run's moves; job_cpu_ms: the journal's calls.
+void BM_JournalBesideTheRun(benchmark::State& state)
+{
+    bench::TempFolder folder("tvx-bench-journal-calls");
+    bench::TempFolder stateFolder("tvx-bench-journal-state");
+    for (int i = 0; i < kFiles; ++i) bench::MakeFile(folder.Sub(Name('f', i)), 0, 1600000000);
+    const std::u16string path(folder.Path().begin(), folder.Path().end());
+    tvx::UndoJournalStore journal(std::u16string(stateFolder.Path().begin(), stateFolder.Path().end()));
+    tvx::NamePool names;
+    std::vector<tvx::PreviewRow> forward, back;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string f = Name('f', i), g = Name('g', i);
+        const std::u16string_view from = names.Add(std::u16string(f.begin(), f.end()));
+        const std::u16string_view to = names.Add(std::u16string(g.begin(), g.end()));
+        forward.push_back({to, from});
+        back.push_back({from, to});
+    }
+    bool toG = true;
+    bool journaled = true;
+    for (auto _ : state) {
+        bench::Alternation a;
+        for (int round = 0; round < 10; ++round) {
+            std::vector<tvx::PreviewRow>& rows = toG ? forward : back;
+            LetFolderSettle();
+            tvx::ListedEntries listed;
+            tvx::RunForecast forecast;
+            forecast.Start(
+                rows,
+                [&](const tvx::EntryVisitor& visit) { tvx::platform::ForEachEntryName(path, visit, &listed.stamp); },
+                u"tavrenix", 255);
+            listed.inodes = forecast.MovedInodes(rows);
+            std::vector<tvx::platform::EntryIdentity> ids;
+            double start = bench::CpuMs();
+            journaled = journal.BeginRun(path, rows, u"tavrenix", ids, listed) && journaled;
+            double journalMs = bench::CpuMs() - start;
+            start = bench::CpuMs();
+            tvx::RenameRunResult result = tvx::RunRename(path, rows, u"tavrenix");
+            a.floorMs.push_back(bench::CpuMs() - start);
+            start = bench::CpuMs();
+            journal.EndRun(result);
+            a.jobMs.push_back(journalMs + bench::CpuMs() - start);
+            if (result.failed > 0) state.SkipWithError("the rename failed");
+            journaled = journaled && ids[0].Known();
+            toG = !toG;
+        }
+        bench::Report(state, a);
+    }
+    if (!journaled) state.SkipWithError("no journal was written");
+}
+
 } // namespace
 
 BENCHMARK(BM_PreviewRenameRefill)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 // floor_cpu_ms: without the journal; job_cpu_ms: with it.
 BENCHMARK(BM_RenameRunJournalOnOff)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// floor_cpu_ms: the run's moves; job_cpu_ms: the journal's calls around them.
+BENCHMARK(BM_JournalBesideTheRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -7,29 +7,12 @@ RenameRunResult RunRows(const std::vector<PreviewRow>& rows, std::u16string_view
 {
     RenameRunResult result;
     result.rows.resize(rows.size());
-    int total = 0;
-    for (const PreviewRow& row : rows) total += row.checked;
-
-    int done = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        RowOutcome& outcome = result.rows[i];
-        if (!rows[i].checked) {
-            outcome.status = RowStatus::Skipped;
-            continue;
-        }
-        if (IsOwnFileName(rows[i].newName, ownFileName)) {
-            outcome.status = RowStatus::Refused;
-        } else {
-            outcome.move = move(i);
-            outcome.status = outcome.move.Ok() ? RowStatus::Renamed : RowStatus::Failed;
-            ++(outcome.move.Ok() ? result.renamed : result.failed);
-        }
-        ++done;
-        if (progress && !progress(done, total) && done < total) {
-            result.cancelled = true;
-            break;
-        }
-    }
+    RunCounts counts = RunEachRow(
+        rows, ownFileName, move, [&](size_t i, RowOutcome&& outcome) { result.rows[i] = std::move(outcome); },
+        progress);
+    result.renamed = counts.renamed;
+    result.failed = counts.failed;
+    result.cancelled = counts.cancelled;
     return result;
 }
 

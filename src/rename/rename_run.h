@@ -38,8 +38,51 @@ struct RenameRunResult {
 // Moves one row (by its index) and tells how it went.
 using RowMoveFn = std::function<platform::MoveResult(size_t row)>;
 
-// The order and the rules of a run, over any mover: the preview's forecast replays the
-// run through this same loop, so it can never tell another story than the run.
+struct RunCounts {
+    int renamed = 0;
+    int failed = 0;
+    bool cancelled = false;
+};
+
+// The order and the rules of a run, over any mover: `move(i)` moves row i and returns
+// its MoveResult; `outcome(i, RowOutcome&&)` gets each row's outcome as soon as it is
+// known (rows after a cancel get none). The preview's forecast replays the run through
+// this same loop, so it can never tell another story than the run.
+template <class MoveFn, class OutcomeFn>
+RunCounts RunEachRow(const std::vector<PreviewRow>& rows, std::u16string_view ownFileName, MoveFn&& move,
+                     OutcomeFn&& outcome, const ProgressFn& progress = {})
+{
+    RunCounts counts;
+    int total = 0;
+    if (progress) {
+        for (const PreviewRow& row : rows) total += row.checked;
+    }
+    int done = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        RowOutcome o;
+        if (!rows[i].checked) {
+            o.status = RowStatus::Skipped;
+            outcome(i, std::move(o));
+            continue;
+        }
+        if (IsOwnFileName(rows[i].newName, ownFileName)) {
+            o.status = RowStatus::Refused;
+        } else {
+            o.move = move(i);
+            o.status = o.move.Ok() ? RowStatus::Renamed : RowStatus::Failed;
+            ++(o.move.Ok() ? counts.renamed : counts.failed);
+        }
+        outcome(i, std::move(o));
+        ++done;
+        if (progress && !progress(done, total) && done < total) {
+            counts.cancelled = true;
+            break;
+        }
+    }
+    return counts;
+}
+
+// The same loop, every row's outcome kept.
 RenameRunResult RunRows(const std::vector<PreviewRow>& rows, std::u16string_view ownFileName,
                         const RowMoveFn& move, const ProgressFn& progress = {});
 

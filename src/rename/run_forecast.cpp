@@ -179,33 +179,34 @@ int RunForecast::Rerun(std::vector<PreviewRow>& rows)
     std::vector<int32_t> state(names_);
     for (uint32_t id = 0; id < names_; ++id) state[id] = inFolder_[id] ? There(-1) : Gone(-1);
     before_.resize(rows.size() * 2);
-    std::vector<int32_t> culprit(rows.size(), -1);
-    size_t noted = 0;
-    auto noteUpTo = [&](size_t end) {
-        for (; noted < end; ++noted) {
-            before_[2 * noted] = state[nameIds_[2 * noted]];
-            before_[2 * noted + 1] = state[nameIds_[2 * noted + 1]];
-        }
+    int32_t culprit = -1; // of the row just moved
+    auto note = [&](size_t i) {
+        before_[2 * i] = state[nameIds_[2 * i]];
+        before_[2 * i + 1] = state[nameIds_[2 * i + 1]];
     };
-    RenameRunResult run = RunRows(rows, ownFileName_, [&](size_t i) {
-        noteUpTo(i + 1);
-        const uint32_t oldId = nameIds_[2 * i], newId = nameIds_[2 * i + 1];
-        MoveResult result;
-        result.failure = MoveOnNames(static_cast<MoveFailure>(fixedFault_[i]), oldId == newId, before_[2 * i],
-                                     before_[2 * i + 1], culprit[i]);
-        if (result.Ok() && oldId != newId) {
-            state[oldId] = Gone(static_cast<int32_t>(i));
-            state[newId] = There(static_cast<int32_t>(i));
-        }
-        return result;
-    });
-    noteUpTo(rows.size());
     marked_ = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].fault = FaultOf(run.rows[i], culprit[i]);
-        rows[i].faultRow = rows[i].fault == RowFault::None ? -1 : culprit[i];
-        marked_ += rows[i].fault != RowFault::None;
-    }
+    RunEachRow(
+        rows, ownFileName_,
+        [&](size_t i) {
+            note(i);
+            const uint32_t oldId = nameIds_[2 * i], newId = nameIds_[2 * i + 1];
+            MoveResult result;
+            result.failure = MoveOnNames(static_cast<MoveFailure>(fixedFault_[i]), oldId == newId, before_[2 * i],
+                                         before_[2 * i + 1], culprit);
+            if (result.Ok() && oldId != newId) {
+                state[oldId] = Gone(static_cast<int32_t>(i));
+                state[newId] = There(static_cast<int32_t>(i));
+            }
+            return result;
+        },
+        [&](size_t i, RowOutcome&& outcome) {
+            // A row not moved left the names as they stood before it.
+            if (outcome.status == RowStatus::Skipped || outcome.status == RowStatus::Refused) note(i);
+            rows[i].fault = FaultOf(outcome, culprit);
+            rows[i].faultRow = rows[i].fault == RowFault::None ? -1 : culprit;
+            marked_ += rows[i].fault != RowFault::None;
+            culprit = -1;
+        });
     return marked_;
 }
 

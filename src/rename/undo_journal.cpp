@@ -30,6 +30,22 @@ void AppendEscaped(std::string& out, std::string_view bytes)
     }
 }
 
+// A name's bytes on the system, escaped; an ASCII name is its own bytes.
+void AppendEscapedName(std::string& out, std::u16string_view name)
+{
+    for (char16_t c : name) {
+        if (c >= 0x80) {
+            AppendEscaped(out, platform::EncodeFileName(name));
+            return;
+        }
+    }
+    for (char16_t c : name) {
+        const char ch = static_cast<char>(c);
+        if (Escaped(static_cast<unsigned char>(ch))) AppendEscaped(out, std::string_view(&ch, 1));
+        else out += ch;
+    }
+}
+
 void AppendNumber(std::string& out, uint64_t n)
 {
     char buf[24];
@@ -276,9 +292,9 @@ void AppendJournalRow(std::string& out, std::u16string_view oldName, std::u16str
     out += ' ';
     AppendNumber(out, id.inode);
     out += ' ';
-    AppendEscaped(out, platform::EncodeFileName(oldName));
+    AppendEscapedName(out, oldName);
     out += ' ';
-    AppendEscaped(out, platform::EncodeFileName(newName));
+    AppendEscapedName(out, newName);
     out += '\n';
 }
 
