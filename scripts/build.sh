@@ -11,8 +11,8 @@ build="$root/$dir"
 case "$dir" in
   build) # the program, every test and the benchmarks
     options=(-DBUILD_TESTING=ON -DTVX_GUI=ON -DTVX_BENCH=ON -DTVX_SANITIZE=OFF -DTVX_FUZZ=OFF) ;;
-  build-asan) # the logic tests and the fuzz corpora under AddressSanitizer and UBSan
-    options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DTVX_GUI=OFF
+  build-asan) # every test and the fuzz corpora under AddressSanitizer and UBSan
+    options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DTVX_GUI=ON
              -DTVX_SANITIZE=ON -DTVX_FUZZ=ON -DTVX_BENCH=OFF) ;;
   *) options=() ;;
 esac

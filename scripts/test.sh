@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: logic and GUI tests (offscreen),
-# then the logic tests and the fuzz corpora again under AddressSanitizer and UBSan.
+# then all of them and the fuzz corpora again under AddressSanitizer and UBSan.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"

@@ -9,7 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace tvx {
 
@@ -68,6 +72,10 @@ bool TextAsker::AskText(const QString& caption, const QString& label, QString& v
     dialog_->leInput()->setText(value);
     dialog_->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
     if (prepare) prepare(dialog_);
+    // A long prompt widens the dialog (up to the screen) rather than being cut off.
+    const QRect screen = dialog_->screen() ? dialog_->screen()->availableGeometry() : QRect();
+    const int wanted = std::min(dialog_->minimumSizeHint().width(), screen.isValid() ? screen.width() : INT_MAX);
+    if (wanted > dialog_->width()) dialog_->resize(wanted, dialog_->height());
     if (lastPos_.x() < 0 && storedPos) lastPos_ = storedPos();
     if (lastPos_.x() < 0) CenterOnScreen(dialog_);
     else dialog_->move(lastPos_);

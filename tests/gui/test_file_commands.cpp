@@ -575,6 +575,8 @@ private Q_SLOTS:
             if (++chunks != 2) return;
             auto* progress = w.window.findChild<QProgressDialog*>();
             QVERIFY(progress && progress->isVisible());
+            // The caption is not cut short by a dialog sized for its label alone.
+            QVERIFY(progress->width() > progress->fontMetrics().horizontalAdvance(progress->windowTitle()) + 100);
             progress->cancel();
         };
         w.chosenFolder = dir.filePath(QStringLiteral("dst"));

@@ -238,6 +238,24 @@ private Q_SLOTS:
         QCOMPARE(value, QStringLiteral("*.htm"));
         QCOMPARE(label, QStringLiteral("Extensions :"));
     }
+
+    // A prompt longer than the dialog's design width widens the dialog: it is never cut.
+    void aLongPromptIsShownWhole()
+    {
+        QWidget owner;
+        TextAsker asker(&owner);
+        const QString prompt = QStringLiteral("New filter extension(s) in format as -> txt or in case of multiple "
+                                              "ones -> txt;htm;html :");
+        bool whole = false;
+        WhenModal([&](QWidget* modal) {
+            auto* label = modal->findChild<QLabel*>("lblInput");
+            whole = label->width() >= label->sizeHint().width();
+            modal->findChild<QPushButton*>("btnCancel")->click();
+        });
+        QString value;
+        asker.AskText(QStringLiteral("Add Filter"), prompt, value);
+        QVERIFY(whole);
+    }
 };
 
 QTEST_MAIN(TestMessageDialog)

@@ -40,6 +40,14 @@ tvx::TNrvDirTreeW* TreeOverVolume(tvx::TfrmTVX& window, const QString& root)
     return tree;
 }
 
+// Shows `folder` in the tree and the list. The tree may have gone there on its own (its
+// only volume, chosen at start, once the change delay passed): only the outcome counts.
+void GoTo(tvx::TfrmTVX& window, const QString& folder)
+{
+    window.Navigation()->Tree()->NavigateTo(folder);
+    QTRY_COMPARE(window.CandidateList()->Directory(), folder);
+}
+
 QStringList Subfolders(const QString& path)
 {
     return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -64,7 +72,7 @@ struct DirModeWindow {
         list = window.CandidateList();
         list->SetSortColumn(0);
         box = window.dirTreeHost()->findChild<QLineEdit*>(QStringLiteral("edtFolder"));
-        QVERIFY(tree->NavigateTo(folder));
+        GoTo(window, folder);
         window.action(QStringLiteral("atDirMode"))->trigger();
         QTRY_COMPARE(list->Directory(), folder);
     }
@@ -153,7 +161,7 @@ private Q_SLOTS:
         renametest::AnsweringSink messages;
         tvx::TNrvDirTreeW* tree = window.Navigation()->Tree();
         tree->SetChangeDelay(0);
-        QVERIFY(tree->NavigateTo(dir.path()));
+        GoTo(window, dir.path());
         window.action(QStringLiteral("atDirMode"))->trigger();
         tvx::TNrvFileListViewW* list = window.CandidateList();
         QTRY_COMPARE(list->Directory(), dir.path());

@@ -3,6 +3,7 @@
 #include "app/action_registry.h"
 #include "app/main_menus.h"
 #include "app/main_window.h"
+#include "app/rename_pages.h"
 #include "app/window_shortcuts.h"
 #include "browse/ui/dir_tree_view.h"
 #include "browse/ui/file_list_view.h"
@@ -34,6 +35,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolTip>
 
 #include <deque>
 #include <memory>
@@ -224,6 +227,19 @@ private Q_SLOTS:
         QCOMPARE(w.Viewers().DefaultEncoding(), 949);
         QCOMPARE(w.Flags(), flagsBefore);
         QVERIFY(messages.shown.empty());
+    }
+
+    void okReturnsFromThePreviewPageAndCancelDoesNot()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        w.pcRename()->setTabVisible(kPagePreview, true);
+        w.pcRename()->setCurrentIndex(kPagePreview);
+        Open(w)->btnCancel()->click();
+        QCOMPARE(w.pcRename()->currentIndex(), int(kPagePreview));
+        Open(w)->btnOk()->click();
+        QVERIFY(w.pcRename()->currentIndex() != kPagePreview);
+        QVERIFY(!w.pcRename()->isTabVisible(kPagePreview));
     }
 
     void cancelChangesNothing()
@@ -681,6 +697,60 @@ private Q_SLOTS:
         QCOMPARE(Items(d->General().cbxInterposerStrPos()),
                  (QStringList{QStringLiteral("Les deux"), QStringLiteral("Avant"), QString::fromUtf8("Apr\xC3\xA8s")}));
         QCOMPARE(d->Shortcuts().lblActShortcuts()->text(), QStringLiteral("Commandes"));
+    }
+
+    // What OK gave the window is what the window saves at close and has at the next start.
+    void whatOkAppliedComesBackAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const SettingsPlace place{dir.filePath(QStringLiteral("tavrenix.ini")), {}};
+        {
+            Window win(place);
+            auto d = Open(win.w);
+            for (int tab = 0; tab < kSettingsTabs; ++tab) d->pcSettings()->setCurrentIndex(tab);
+            Entry(d->General().cklFlbDbl(), QStringLiteral("Copy Name"))->setCheckState(Qt::Checked);
+            d->General().chkConfirmInplaceEdit()->setChecked(false);
+            d->General().chkGradientBars()->setChecked(true);
+            d->Sequential().edtMinDigits()->setValue(9);
+            d->Peek().memPeekExts()->setPlainText(QStringLiteral("md;rst"));
+            d->Filters().btnRemove()->click(); // the chosen "*"
+            TShortcutsTab& t = d->Shortcuts();
+            t.cbxeActShortcuts()->setCurrentIndex(1);
+            Choose(t, QStringLiteral("[Alt]"), QStringLiteral("X"));
+            t.btnApplySC()->click();
+            d->btnOk()->click();
+            win.w.close();
+        }
+        Window win(place);
+        TfrmTVX& w = win.w;
+        QCOMPARE(w.DoubleClickTag(), 115);
+        QVERIFY(!w.CandidateList()->ConfirmInplaceEdit());
+        QVERIFY(TestFlag(w.Flags(), flag::kGradientBars));
+        QVERIFY(w.tb()->styleSheet().contains(QStringLiteral("gradient")));
+        QCOMPARE(w.MinDigits(), 9);
+        QCOMPARE(w.Viewers().PeekExtensions(), QStringLiteral("md;rst"));
+        QCOMPARE(w.fcb()->Filters().first(), QStringLiteral("txt"));
+        QCOMPARE(Shortcut(w, "atExit"), QKeySequence(Qt::ALT | Qt::Key_X));
+    }
+
+    void toolTipsShowOnlyWhileTheirOptionIsOn()
+    {
+        Window win;
+        TfrmTVX& w = win.w;
+        QWidget* target = w.cbxFrom();
+        target->setToolTip(QStringLiteral("From tip"));
+        auto tipShown = [target] {
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(target, &help);
+            return QToolTip::isVisible();
+        };
+        QVERIFY(tipShown());
+        auto d = Open(w);
+        d->General().chkShowHint()->setChecked(false);
+        d->btnOk()->click();
+        QVERIFY(!TestFlag(w.Flags(), flag::kToolTips));
+        QVERIFY(!tipShown());
     }
 
     // The dialog opens where the user left it, on the tab left; the tab is in the file.

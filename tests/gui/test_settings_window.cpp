@@ -239,7 +239,7 @@ private Q_SLOTS:
     {
         FirstRun();
         for (auto [stored, expected] : {std::pair{0, 1}, {500, 100}, {40, 40}}) {
-            Edit([stored](NrvIniFile& s) {
+            Edit([stored = stored](NrvIniFile& s) {
                 s.WriteInt(sec::kGeneral, u"dlb_mhi", stored);
                 std::u16string many;
                 for (int i = 0; i < 150; ++i) many += u"/folder" + std::u16string(1, char16_t(u'A' + i % 26)) + u"\n";

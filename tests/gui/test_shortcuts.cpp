@@ -39,10 +39,12 @@ void Press(TfrmTVX& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModi
     QTest::keyClick(w.windowHandle(), key, modifiers);
 }
 
-// A shown, active main window listing the files of `dir`.
+// A shown, active main window listing the files of `dir`. Its tree shows `dir` as its only
+// volume: focused, a tree without one would pick "Computer" and soon empty the list.
 struct Window {
-    TfrmTVX w{testvolumes::NoVolumes()};
+    TfrmTVX w;
     explicit Window(const QTemporaryDir* dir = nullptr)
+        : w(dir ? testvolumes::VolumeAt(dir->path()) : testvolumes::NoVolumes())
     {
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));

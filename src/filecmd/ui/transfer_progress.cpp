@@ -11,6 +11,8 @@ namespace tvx {
 namespace {
 constexpr qint64 kEventsEveryMs = 50;
 constexpr int kSteps = 1000;
+constexpr int kMinWidth = 360;
+constexpr int kCaptionRoom = 160;
 } // namespace
 
 TTransferProgress::TTransferProgress(QWidget* owner, const QString& caption, int delayMs)
@@ -33,6 +35,8 @@ bool TTransferProgress::Update(const TransferProgress& progress)
         dialog_->setAutoReset(false);
         dialog_->setMinimumDuration(0);
         dialog_->setRange(0, kSteps);
+        // Wide enough for the window manager to show the whole caption beside its buttons.
+        dialog_->setMinimumWidth(std::max(kMinWidth, dialog_->fontMetrics().horizontalAdvance(caption_) + kCaptionRoom));
         dialog_->show();
     }
     if (dialog_) {

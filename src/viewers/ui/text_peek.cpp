@@ -155,7 +155,8 @@ bool TTextPeek::PeekText(const QString& path, int requested, int64_t limit)
     view_->setUpdatesEnabled(true);
 
     if (w_.setStatus) {
-        const std::u16string_view name = StatusFileName(path.toStdU16String());
+        const std::u16string fullPath = path.toStdU16String();
+        const std::u16string_view name = StatusFileName(fullPath);
         w_.setStatus(QStringLiteral("[") + QString::fromStdU16String(std::u16string(EncodingName(currentEncoding_))) +
                      QStringLiteral("] - ") + QString::fromStdU16String(std::u16string(name)));
     }
