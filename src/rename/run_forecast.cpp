@@ -1,5 +1,6 @@
 #include "rename/run_forecast.h"
 
+#include "platform/zeroed_block.h"
 #include "rename/rename_run.h"
 
 #include <algorithm>
@@ -29,21 +30,26 @@ public:
     {
         size_t size = 16;
         while (size < rows.size() * 4) size <<= 1;
-        slots_.assign(size, Slot{});
+        // A free slot is all zero bytes: the block comes zeroed.
+        block_ = platform::ZeroedBlock(size * sizeof(Slot));
+        slots_ = static_cast<Slot*>(block_.Data());
         mask_ = size - 1;
         firstUse_.reserve(rows.size());
     }
 
-    // Asks for the slot the name of `use` starts at, ahead of numbering it.
-    void Prefetch(uint32_t use) const
+    // The hash of the name of `use`; the slot it starts at is asked for ahead of
+    // numbering it.
+    size_t HashAhead(uint32_t use) const
     {
-        if (use / 2 < rows_.size()) __builtin_prefetch(&slots_[std::hash<std::u16string_view>{}(NameOf(use)) & mask_]);
+        const size_t hash = std::hash<std::u16string_view>{}(NameOf(use));
+        __builtin_prefetch(&slots_[hash & mask_]);
+        return hash;
     }
 
-    uint32_t Number(uint32_t use)
+    // The number of the name of `use`, whose hash is given.
+    uint32_t Number(uint32_t use, size_t hash)
     {
         std::u16string_view name = NameOf(use);
-        const size_t hash = std::hash<std::u16string_view>{}(name);
         Slot& slot = slots_[Find(name, hash)];
         if (slot.number == 0) {
             firstUse_.push_back(use);
@@ -115,7 +121,8 @@ private:
     }
 
     const std::vector<PreviewRow>& rows_;
-    std::vector<Slot> slots_;
+    platform::ZeroedBlock block_;
+    Slot* slots_ = nullptr;
     std::vector<uint32_t> firstUse_;
     size_t mask_ = 0;
 };
@@ -183,10 +190,15 @@ int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entrie
     {
         NameTable table(rows);
         nameIds_.resize(rows.size() * 2);
+        // Each name's slot is asked for some names before it is numbered.
         constexpr uint32_t kAhead = 16;
-        for (uint32_t use = 0; use < nameIds_.size(); ++use) {
-            table.Prefetch(use + kAhead);
-            nameIds_[use] = table.Number(use);
+        const auto uses = static_cast<uint32_t>(nameIds_.size());
+        size_t hashes[kAhead];
+        for (uint32_t use = 0; use < kAhead && use < uses; ++use) hashes[use] = table.HashAhead(use);
+        for (uint32_t use = 0; use < uses; ++use) {
+            const size_t hash = hashes[use % kAhead];
+            if (use + kAhead < uses) hashes[use % kAhead] = table.HashAhead(use + kAhead);
+            nameIds_[use] = table.Number(use, hash);
         }
         names_ = table.Count();
         inFolder_.assign(names_, 0);
