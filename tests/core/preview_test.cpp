@@ -197,6 +197,38 @@ TEST(Forecast, CheckBoxChangesReMarkAsTheWholeForecastWould)
     }
 }
 
+TEST(Forecast, EveryEntryOfALargeFolderIsFoundWithItsInode)
+{
+    // More entries than are looked up at once, given in an order of their own.
+    constexpr int kEntries = 150;
+    auto entry = [](int k) { return u"e" + std::u16string(1, static_cast<char16_t>(u'A' + k / 26)) +
+                                    std::u16string(1, static_cast<char16_t>(u'a' + k % 26)); };
+    std::vector<std::u16string> names; // kept while the rows view them
+    names.reserve(2 * kEntries);
+    std::vector<PreviewRow> rows;
+    for (int k = 0; k < kEntries; ++k) {
+        // Every third row takes the name of the next entry, which is still there; the
+        // next row moves its entry to a free name; the one after has no entry.
+        const std::u16string& oldName = names.emplace_back(k % 3 == 2 ? u"gone" + entry(k) : entry(k));
+        const std::u16string& newName = names.emplace_back(k % 3 == 0 ? entry(k + 1) : u"new" + entry(k));
+        rows.push_back({newName, oldName});
+    }
+    RunForecast forecast;
+    forecast.Start(
+        rows, [&](const EntryVisitor& visit) {
+            for (int k = kEntries; k-- > 0;) visit(entry(k), 1000 + static_cast<uint64_t>(k));
+        },
+        u"tavrenix", 255);
+    const std::vector<uint64_t> moved = forecast.MovedInodes(rows);
+    for (int k = 0; k < kEntries; ++k) {
+        SCOPED_TRACE(k);
+        const auto i = static_cast<size_t>(k);
+        const RowFault expected = k % 3 == 0 ? RowFault::ExistingEntry : k % 3 == 1 ? RowFault::None : RowFault::SourceGone;
+        EXPECT_EQ(rows[i].fault, expected);
+        EXPECT_EQ(moved[i], expected == RowFault::None ? 1000u + i : 0u);
+    }
+}
+
 TEST(Forecast, RerunAfterManyChangesMatchesAFreshForecast)
 {
     ForecastFolder folder{{u"a", u"b", u"c"}, u"tavrenix", 255};
