@@ -123,7 +123,7 @@ private:
     const std::vector<PreviewRow>& rows_;
     platform::ZeroedBlock block_;
     Slot* slots_ = nullptr;
-    std::vector<uint32_t> firstUse_;
+    platform::LargeVector<uint32_t> firstUse_;
     size_t mask_ = 0;
 };
 
@@ -202,7 +202,7 @@ int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entrie
         }
         names_ = table.Count();
         inFolder_.assign(names_, 0);
-        std::vector<uint64_t> inodes; // per name, while the folder is read
+        platform::LargeVector<uint64_t> inodes; // per name, while the folder is read
         // The folder's names are looked up a batch at a time.
         std::vector<std::u16string> batch(NameTable::kBatch);
         uint64_t batchInodes[NameTable::kBatch];
@@ -243,7 +243,7 @@ int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entrie
 int RunForecast::Rerun(std::vector<PreviewRow>& rows)
 {
     if (!started_) return 0;
-    std::vector<int32_t> state(names_);
+    platform::LargeVector<int32_t> state(names_);
     for (uint32_t id = 0; id < names_; ++id) state[id] = inFolder_[id] ? There(-1) : Gone(-1);
     before_.resize(rows.size() * 2);
     int32_t culprit = -1; // of the row just moved

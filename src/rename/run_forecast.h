@@ -8,6 +8,7 @@
 // or goes. Each row keeps how its two names stood just before it ran, so any row can be
 // run again on its own.
 
+#include "platform/zeroed_block.h"
 #include "rename/preview.h"
 
 #include <cstdint>
@@ -64,12 +65,12 @@ private:
     bool started_ = false;
     int marked_ = 0;
     uint32_t names_ = 0;
-    std::vector<uint32_t> nameIds_;  // per row: old name, new name
-    std::vector<int32_t> before_;    // per row: how its old and new name stood before it ran
-    std::vector<uint8_t> fixedFault_; // per row: the move's checks of the names alone
-    std::vector<uint8_t> inFolder_;   // per name: an entry of the folder at the start
-    std::vector<uint64_t> oldInode_;  // per row: the listed inode of its old name, when known
-    std::vector<uint64_t> touched_;   // per name, while re-marking: its state differs
+    platform::LargeVector<uint32_t> nameIds_;  // per row: old name, new name
+    platform::LargeVector<int32_t> before_;    // per row: how its old and new name stood before it ran
+    platform::LargeVector<uint8_t> fixedFault_; // per row: the move's checks of the names alone
+    platform::LargeVector<uint8_t> inFolder_;   // per name: an entry of the folder at the start
+    platform::LargeVector<uint64_t> oldInode_;  // per row: the listed inode of its old name, when known
+    platform::LargeVector<uint64_t> touched_;   // per name, while re-marking: its state differs
 };
 
 // The whole forecast at once: sets every row's fault (None for unchecked rows and rows

@@ -6,16 +6,26 @@
 
 namespace tvx::platform {
 
-ZeroedBlock::ZeroedBlock(size_t bytes)
+void* AllocateLarge(size_t bytes)
 {
-    if (bytes == 0) return;
     void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    // Only a wish: without large pages the block works the same.
+    // Only a wish: without large pages the memory works the same.
     ::madvise(data, bytes, MADV_HUGEPAGE);
 #endif
-    data_ = data;
+    return data;
+}
+
+void FreeLarge(void* data, size_t bytes) noexcept
+{
+    if (data) ::munmap(data, bytes);
+}
+
+ZeroedBlock::ZeroedBlock(size_t bytes)
+{
+    if (bytes == 0) return;
+    data_ = AllocateLarge(bytes);
     bytes_ = bytes;
 }
 
@@ -38,7 +48,7 @@ ZeroedBlock& ZeroedBlock::operator=(ZeroedBlock&& other) noexcept
 
 void ZeroedBlock::Release()
 {
-    if (data_) ::munmap(data_, bytes_);
+    FreeLarge(data_, bytes_);
     data_ = nullptr;
     bytes_ = 0;
 }
