@@ -1,5 +1,7 @@
 // Start-up to the main window shown and painted, beside the same for an empty
-// QMainWindow of the same size. Each start is a child process of its own (this program
+// QMainWindow of the same size (the floor), and for one holding a line of text and a
+// tool bar with two theme icons (text_icons_cpu_ms: the fonts and icon themes any such
+// window loads). Each start is a child process of its own (this program
 // run again with --child=window or --child=empty), the two alternating; the figure is
 // the child's CPU time (user + system) as the kernel counts it, so it holds everything:
 // loading the libraries, the platform plugin, fonts, the window's own work. Both start
@@ -10,9 +12,13 @@
 
 #include "app/main_window.h"
 #include "bench_support.h"
+#include "browse/ui/type_icons.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QMainWindow>
+#include <QToolBar>
 #include <QWindow>
 
 #include <sys/resource.h>
@@ -45,6 +51,20 @@ int RunChild(const char* which, int argc, char** argv)
     }
     QMainWindow window;
     window.resize(tvx::TfrmTVX::kDesignWidth, tvx::TfrmTVX::kDesignHeight);
+    if (std::strcmp(which, "text") == 0) {
+        // What any window with a line of text and a few theme icons pays: the fonts and
+        // the icon themes (a name missing from the desktop's theme is looked up in
+        // hicolor, as file type icons are).
+        tvx::UseDesktopIconTheme();
+        auto* label = new QLabel(QStringLiteral("Text"), &window);
+        window.setCentralWidget(label);
+        QToolBar* bar = window.addToolBar(QStringLiteral("Tools"));
+        for (const char* name : {"edit-copy", "image-jpeg"}) {
+            QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+            bar->addAction(icon.isNull() ? QIcon::fromTheme(QString::fromLatin1(name) + QStringLiteral("-symbolic")) : icon,
+                           QString::fromLatin1(name));
+        }
+    }
     ShowAndExit(window);
 }
 
@@ -77,11 +97,15 @@ void BM_StartUpToPaintedWindow(benchmark::State& state)
     if (::chdir(start.c_str()) != 0) state.SkipWithError("cannot enter the start folder");
     for (auto _ : state) {
         bench::Alternation a;
+        std::vector<double> textMs;
         for (int i = 0; i < 15; ++i) {
             a.floorMs.push_back(StartChild("empty"));
             a.jobMs.push_back(StartChild("window"));
+            textMs.push_back(StartChild("text"));
         }
         bench::Report(state, a);
+        state.counters["text_icons_cpu_ms"] = bench::Median(textMs);
+        state.counters["ratio_to_text_icons"] = a.JobMedian() / bench::Median(textMs);
     }
 }
 BENCHMARK(BM_StartUpToPaintedWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 namespace tvx::platform {
 
 std::u16string DecodeFileName(std::string_view bytes);
+// The same into `out`, whose room is kept for the next name.
+void DecodeFileNameInto(std::string_view bytes, std::u16string& out);
 std::string EncodeFileName(std::u16string_view name);
 
 } // namespace tvx::platform

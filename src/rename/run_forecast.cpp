@@ -1,5 +1,6 @@
 #include "rename/run_forecast.h"
 
+#include "platform/zeroed_block.h"
 #include "rename/rename_run.h"
 
 #include <algorithm>
@@ -29,15 +30,26 @@ public:
     {
         size_t size = 16;
         while (size < rows.size() * 4) size <<= 1;
-        slots_.assign(size, Slot{});
+        // A free slot is all zero bytes: the block comes zeroed.
+        block_ = platform::ZeroedBlock(size * sizeof(Slot));
+        slots_ = static_cast<Slot*>(block_.Data());
         mask_ = size - 1;
         firstUse_.reserve(rows.size());
     }
 
-    uint32_t Number(uint32_t use)
+    // The hash of the name of `use`; the slot it starts at is asked for ahead of
+    // numbering it.
+    size_t HashAhead(uint32_t use) const
+    {
+        const size_t hash = std::hash<std::u16string_view>{}(NameOf(use));
+        __builtin_prefetch(&slots_[hash & mask_]);
+        return hash;
+    }
+
+    // The number of the name of `use`, whose hash is given.
+    uint32_t Number(uint32_t use, size_t hash)
     {
         std::u16string_view name = NameOf(use);
-        const size_t hash = std::hash<std::u16string_view>{}(name);
         Slot& slot = slots_[Find(name, hash)];
         if (slot.number == 0) {
             firstUse_.push_back(use);
@@ -52,6 +64,36 @@ public:
         return number == 0 ? -1 : static_cast<int64_t>(number) - 1;
     }
     uint32_t Count() const { return static_cast<uint32_t>(firstUse_.size()); }
+
+    // Find for many names at once: what each lookup reads (the slot, then the row and the
+    // name it leads to) is asked for name after name before any is compared, so that the
+    // waits for memory overlap instead of following one another.
+    static constexpr size_t kBatch = 64;
+    void FindBatch(const std::u16string* names, size_t n, int64_t* ids) const
+    {
+        size_t hashes[kBatch];
+        for (size_t k = 0; k < n; ++k) {
+            hashes[k] = std::hash<std::u16string_view>{}(names[k]);
+            __builtin_prefetch(&slots_[hashes[k] & mask_]);
+        }
+        auto homeMatch = [&](size_t k) -> const Slot* {
+            const Slot& slot = slots_[hashes[k] & mask_];
+            return slot.number != 0 && slot.tag == Tag(hashes[k]) ? &slot : nullptr;
+        };
+        for (size_t k = 0; k < n; ++k) {
+            if (const Slot* slot = homeMatch(k)) __builtin_prefetch(&firstUse_[slot->number - 1]);
+        }
+        for (size_t k = 0; k < n; ++k) {
+            if (const Slot* slot = homeMatch(k)) __builtin_prefetch(&rows_[firstUse_[slot->number - 1] / 2]);
+        }
+        for (size_t k = 0; k < n; ++k) {
+            if (const Slot* slot = homeMatch(k)) __builtin_prefetch(NameOf(firstUse_[slot->number - 1]).data());
+        }
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t number = slots_[Find(names[k], hashes[k])].number;
+            ids[k] = number == 0 ? -1 : static_cast<int64_t>(number) - 1;
+        }
+    }
 
 private:
     // A name's number + 1 (0: a free slot) and more bits of its hash, so that most
@@ -79,7 +121,8 @@ private:
     }
 
     const std::vector<PreviewRow>& rows_;
-    std::vector<Slot> slots_;
+    platform::ZeroedBlock block_;
+    Slot* slots_ = nullptr;
     std::vector<uint32_t> firstUse_;
     size_t mask_ = 0;
 };
@@ -147,19 +190,43 @@ int RunForecast::Start(std::vector<PreviewRow>& rows, const EntryNamesFn& entrie
     {
         NameTable table(rows);
         nameIds_.resize(rows.size() * 2);
-        for (uint32_t use = 0; use < nameIds_.size(); ++use) nameIds_[use] = table.Number(use);
+        // Each name's slot is asked for some names before it is numbered.
+        constexpr uint32_t kAhead = 16;
+        const auto uses = static_cast<uint32_t>(nameIds_.size());
+        size_t hashes[kAhead];
+        for (uint32_t use = 0; use < kAhead && use < uses; ++use) hashes[use] = table.HashAhead(use);
+        for (uint32_t use = 0; use < uses; ++use) {
+            const size_t hash = hashes[use % kAhead];
+            if (use + kAhead < uses) hashes[use % kAhead] = table.HashAhead(use + kAhead);
+            nameIds_[use] = table.Number(use, hash);
+        }
         names_ = table.Count();
         inFolder_.assign(names_, 0);
         std::vector<uint64_t> inodes; // per name, while the folder is read
+        // The folder's names are looked up a batch at a time.
+        std::vector<std::u16string> batch(NameTable::kBatch);
+        uint64_t batchInodes[NameTable::kBatch];
+        int64_t ids[NameTable::kBatch];
+        size_t held = 0;
+        auto lookUp = [&] {
+            table.FindBatch(batch.data(), held, ids);
+            for (size_t k = 0; k < held; ++k) {
+                if (ids[k] < 0) continue;
+                const auto id = static_cast<size_t>(ids[k]);
+                inFolder_[id] = 1;
+                if (batchInodes[k] == 0) continue;
+                if (inodes.empty()) inodes.resize(names_);
+                inodes[id] = batchInodes[k];
+            }
+            held = 0;
+        };
         if (entries) {
             entries([&](std::u16string_view name, uint64_t inode) {
-                const int64_t id = table.Find(name);
-                if (id < 0) return;
-                inFolder_[static_cast<size_t>(id)] = 1;
-                if (inode == 0) return;
-                if (inodes.empty()) inodes.resize(names_);
-                inodes[static_cast<size_t>(id)] = inode;
+                batch[held].assign(name);
+                batchInodes[held++] = inode;
+                if (held == NameTable::kBatch) lookUp();
             });
+            lookUp();
         }
         if (!inodes.empty()) {
             oldInode_.resize(rows.size());

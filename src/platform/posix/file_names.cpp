@@ -54,6 +54,13 @@ void AppendUtf8(std::string& out, uint32_t cp)
 std::u16string DecodeFileName(std::string_view bytes)
 {
     std::u16string out;
+    DecodeFileNameInto(bytes, out);
+    return out;
+}
+
+void DecodeFileNameInto(std::string_view bytes, std::u16string& out)
+{
+    out.clear();
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
         uint32_t cp = 0;
@@ -72,7 +79,6 @@ std::u16string DecodeFileName(std::string_view bytes)
         }
         i += n;
     }
-    return out;
 }
 
 std::string EncodeFileName(std::u16string_view name)

@@ -39,7 +39,7 @@ bool ForEachEntryName(std::u16string_view folder, const EntryNameVisitor& visit,
     while (dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        decoded = DecodeFileName(name);
+        DecodeFileNameInto(name, decoded);
         visit(decoded, static_cast<uint64_t>(entry->d_ino));
     }
     closedir(dir);
