@@ -17,6 +17,8 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,18 @@ private:
 };
 
 // The program's state files (the undo journals) go to a folder under TMPDIR for the
-// whole process, never to the user's home.
+// whole process, never to the user's home. A benchmark's child processes end with
+// _exit, so they use their parent's folder rather than leave one of their own behind.
 struct StateHome {
-    StateHome() { ::setenv("XDG_STATE_HOME", folder.Path().c_str(), 1); }
-    TempFolder folder{"tvx-bench-state"};
+    StateHome()
+    {
+        const char* inherited = std::getenv("XDG_STATE_HOME");
+        if (inherited && std::strstr(inherited, kTag)) return;
+        folder.emplace(kTag);
+        ::setenv("XDG_STATE_HOME", folder->Path().c_str(), 1);
+    }
+    static constexpr const char* kTag = "tvx-bench-state";
+    std::optional<TempFolder> folder;
 };
 inline const StateHome kStateHome;
 
@@ -88,6 +98,36 @@ inline void FillWithFiles(const std::string& folder, int count)
         MakeFile(folder + name, (i * 37) % 100000, 1600000000 + static_cast<time_t>(i) * 61);
     }
 }
+
+// A bench root holding an empty folder and one folder per number of files asked for,
+// each made once for the whole run.
+class FilledFolders {
+public:
+    explicit FilledFolders(const char* name) : root_(name) {}
+    const std::string& Empty()
+    {
+        if (empty_.empty()) {
+            empty_ = root_.Sub("empty");
+            ::mkdir(empty_.c_str(), 0755);
+        }
+        return empty_;
+    }
+    const std::string& WithFiles(int count)
+    {
+        std::string& path = full_[count];
+        if (path.empty()) {
+            path = root_.Sub("files" + std::to_string(count));
+            ::mkdir(path.c_str(), 0755);
+            FillWithFiles(path, count);
+        }
+        return path;
+    }
+
+private:
+    TempFolder root_;
+    std::string empty_;
+    std::map<int, std::string> full_;
+};
 
 inline double CpuMs()
 {

@@ -13,48 +13,20 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "bench_support.h"
+#include "bench_ui_support.h"
 
 #include <QApplication>
 #include <QTreeView>
 
 #include <dirent.h>
 
-#include <map>
 #include <memory>
 
 namespace {
 
-// A bench root holding an empty folder and one folder per size asked for.
-class Folders {
-public:
-    const std::string& Empty()
-    {
-        if (empty_.empty()) {
-            empty_ = root_.Sub("empty");
-            ::mkdir(empty_.c_str(), 0755);
-        }
-        return empty_;
-    }
-    const std::string& WithFiles(int count)
-    {
-        std::string& path = full_[count];
-        if (path.empty()) {
-            path = root_.Sub("files" + std::to_string(count));
-            ::mkdir(path.c_str(), 0755);
-            bench::FillWithFiles(path, count);
-        }
-        return path;
-    }
-
-private:
-    bench::TempFolder root_{"tvx-bench-list"};
-    std::string empty_;
-    std::map<int, std::string> full_;
-};
-
-Folders& TheFolders()
+bench::FilledFolders& TheFolders()
 {
-    static Folders folders;
+    static bench::FilledFolders folders("tvx-bench-list");
     return folders;
 }
 
@@ -191,12 +163,4 @@ BENCHMARK(BM_SortByColumn)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWidgetBenchmarks(argc, argv); }

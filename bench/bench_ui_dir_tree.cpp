@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen TMPDIR=/tmp build-rel/bench/bench_ui_dir_tree
 
 #include "bench_support.h"
+#include "bench_ui_support.h"
 #include "browse/ui/dir_tree_view.h"
 
 #include <QApplication>
@@ -113,12 +114,4 @@ BENCHMARK(BM_OpenEmptyFolderBesideThreeFoldersOf100000Files)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWidgetBenchmarks(argc, argv); }

@@ -18,6 +18,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "bench_support.h"
+#include "bench_ui_support.h"
 #include "rename/rename_rules.h"
 #include "rename/ui/preview_model.h"
 #include "text/message_sink.h"
@@ -31,32 +32,13 @@
 
 #include <dirent.h>
 
-#include <map>
 #include <unordered_set>
 
 namespace {
 
-class Folders {
-public:
-    const std::string& WithFiles(int count)
-    {
-        std::string& path = full_[count];
-        if (path.empty()) {
-            path = root_.Sub("files" + std::to_string(count));
-            ::mkdir(path.c_str(), 0755);
-            bench::FillWithFiles(path, count);
-        }
-        return path;
-    }
-
-private:
-    bench::TempFolder root_{"tvx-bench-preview"};
-    std::map<int, std::string> full_;
-};
-
-Folders& TheFolders()
+bench::FilledFolders& TheFolders()
 {
-    static Folders folders;
+    static bench::FilledFolders folders("tvx-bench-preview");
     return folders;
 }
 
@@ -222,12 +204,4 @@ BENCHMARK(BM_PreviewCheckAllOrNone)->Apply(Sizes);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWidgetBenchmarks(argc, argv); }

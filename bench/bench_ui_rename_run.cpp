@@ -25,6 +25,7 @@
 #include "browse/ui/file_list_view.h"
 #include "browse/ui/navigation_controller.h"
 #include "bench_support.h"
+#include "bench_ui_support.h"
 #include "platform/folder_entries.h"
 #include "platform/state_files.h"
 #include "rename/rename_run.h"
@@ -242,12 +243,4 @@ BENCHMARK(BM_RenameRunJournalOnOff)->Iterations(1)->UseManualTime()->Unit(benchm
 // floor_cpu_ms: the run's moves; job_cpu_ms: the journal's calls around them.
 BENCHMARK(BM_JournalBesideTheRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunWidgetBenchmarks(argc, argv); }
