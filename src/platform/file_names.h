@@ -12,5 +12,7 @@ std::u16string DecodeFileName(std::string_view bytes);
 // The same into `out`, whose room is kept for the next name.
 void DecodeFileNameInto(std::string_view bytes, std::u16string& out);
 std::string EncodeFileName(std::u16string_view name);
+// True when every byte is part of valid UTF-8 (nothing would be carried as a raw byte).
+bool IsValidUtf8(std::string_view bytes);
 
 } // namespace tvx::platform

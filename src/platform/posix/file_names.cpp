@@ -51,6 +51,16 @@ void AppendUtf8(std::string& out, uint32_t cp)
 
 } // namespace
 
+bool IsValidUtf8(std::string_view bytes)
+{
+    uint32_t cp = 0;
+    for (size_t i = 0, n = 0; i < bytes.size(); i += n) {
+        n = ValidSequence(bytes, i, cp);
+        if (n == 0) return false;
+    }
+    return true;
+}
+
 std::u16string DecodeFileName(std::string_view bytes)
 {
     std::u16string out;

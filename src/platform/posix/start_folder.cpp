@@ -9,22 +9,6 @@
 
 namespace tvx::platform {
 
-namespace {
-
-// A byte that is not part of valid UTF-8 decodes to a lone U+DC80 + byte (file_names.h);
-// a low surrogate after a high one is half of a valid character.
-bool IsValidUtf8(std::string_view bytes)
-{
-    bool afterHigh = false;
-    for (char16_t unit : DecodeFileName(bytes)) {
-        if (unit >= 0xDC80 && unit <= 0xDCFF && !afterHigh) return false;
-        afterHigh = unit >= 0xD800 && unit <= 0xDBFF;
-    }
-    return true;
-}
-
-} // namespace
-
 StartFolder CheckStartFolder(std::string_view argument, std::u16string_view currentFolder)
 {
     StartFolder result;
