@@ -38,4 +38,11 @@ void AddToHistory(QComboBox* combo, int maxItems)
     if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
 }
 
+QStringList ComboItems(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
 } // namespace tvx

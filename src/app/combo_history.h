@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace tvx {
@@ -9,5 +11,8 @@ namespace tvx {
 // moves up. An empty text changes nothing. The combo's text stays as it was typed.
 // maxItems of 0 or less means no limit.
 void AddToHistory(QComboBox* combo, int maxItems);
+
+// The texts of a combo's items, in their order.
+QStringList ComboItems(const QComboBox* combo);
 
 } // namespace tvx

@@ -2,6 +2,7 @@
 // window depend on, and the save at close before anything is freed.
 
 #include "app/action_registry.h"
+#include "app/combo_history.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 #include "app/window_shortcuts.h"
@@ -53,13 +54,6 @@ std::vector<std::u16string> ToLines(const QStringList& list)
     lines.reserve(static_cast<size_t>(list.size()));
     for (const QString& item : list) lines.push_back(U(item));
     return lines;
-}
-
-QStringList ComboItems(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-    return items;
 }
 
 // An index the combo holds, else none of them is chosen.

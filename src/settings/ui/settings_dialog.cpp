@@ -1,6 +1,7 @@
 #include "settings/ui/settings_dialog.h"
 
 #include "app/action_registry.h"
+#include "app/combo_history.h"
 #include "app/from_to_texts.h"
 #include "app/main_window.h"
 #include "app/rename_pages.h"

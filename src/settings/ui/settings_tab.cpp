@@ -1,11 +1,10 @@
 #include "settings/ui/settings_tab.h"
 
 #include "app/main_window.h"
+#include "lang/ui/hint_table.h"
 #include "lang/ui/language_controller.h"
-#include "lang/ui/translate_form.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -51,17 +50,7 @@ QString LanguageText(const TfrmTVX& window, int id, const QString& innate)
 
 void SetHint(const TfrmTVX& window, QWidget* control, int id, const QString& innate)
 {
-    QString text = LanguageText(window, id, innate);
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    if (bar >= 0) text.truncate(bar);
-    control->setToolTip(PlainTip(text));
-}
-
-QStringList ComboItems(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-    return items;
+    SetHint(static_cast<QObject*>(control), LanguageText(window, id, innate));
 }
 
 } // namespace tvx

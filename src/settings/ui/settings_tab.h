@@ -31,12 +31,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int ta
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& text, int tag);
 // Digits only, from 1 to max, wrapping around at both ends.
 QSpinBox* MakeUpDown(QWidget* parent, const char* name, int max);
-// The hint in the window's current language (the text before the "|").
 // A text of the window's current language, the innate one without it.
 QString LanguageText(const TfrmTVX& window, int id, const QString& innate);
+// The control's hint in the window's current language.
 void SetHint(const TfrmTVX& window, QWidget* control, int id, const QString& innate);
-
-// Lines of a combo's items, and putting lines in as its items.
-QStringList ComboItems(const QComboBox* combo);
 
 } // namespace tvx
