@@ -1,7 +1,6 @@
 #include "settings/ui/peek_tab.h"
 
 #include "app/main_window.h"
-#include "lang/ui/language_controller.h"
 #include "platform/code_pages.h"
 #include "settings/main_settings.h"
 #include "text/message_sink.h"
@@ -75,7 +74,7 @@ void TPeekTab::Fill()
     chkEnableTextPeek_->setChecked(TestFlag(w.Flags(), flag::kTextPeek));
     memPeekExts_->setPlainText(w.Viewers().PeekExtensions());
 
-    auto text = [&w](int id, const QString& innate) { return w.Language() ? w.Language()->Text(id, innate) : innate; };
+    auto text = [&w](int id, const QString& innate) { return LanguageText(w, id, innate); };
     const int system = static_cast<int>(platform::SystemCodePage());
     const std::pair<int, QString> entries[] = {
         {encoding::kAscii437, Name(encoding::kAscii437)},
