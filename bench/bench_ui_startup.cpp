@@ -35,8 +35,10 @@ namespace {
 
 constexpr const char* kPaintFdVariable = "TVX_BENCH_FIRST_PAINT_FD";
 
-// Hands the process's CPU time so far to the parent, through the pipe it gave.
-void TellFirstPaint()
+// Hands the process's CPU time so far to the parent, through the pipe it gave. Never
+// inlined, so that a profile can be cut here:
+//   valgrind --tool=callgrind --dump-before='*TellFirstPaint*' bench_ui_startup --child=window
+[[gnu::noinline]] void TellFirstPaint()
 {
     const char* fd = std::getenv(kPaintFdVariable);
     if (!fd) return;
