@@ -109,9 +109,18 @@ int CompareCaptions(std::u16string_view a, std::u16string_view b)
     return Sign(a.size(), b.size());
 }
 
+// A pool someone holds stays as it is: the store goes on in a copy.
+std::u16string& CandidateStore::OwnPool()
+{
+    if (!pool_) pool_ = std::make_shared<std::u16string>();
+    else if (pool_.use_count() > 1) pool_ = std::make_shared<std::u16string>(*pool_);
+    return *pool_;
+}
+
 void CandidateStore::Clear()
 {
-    pool_.clear();
+    if (pool_.use_count() == 1) pool_->clear();
+    else pool_ = std::make_shared<std::u16string>();
     nameStart_.clear();
     nameLength_.clear();
     nfos_.clear();
@@ -119,7 +128,7 @@ void CandidateStore::Clear()
 
 void CandidateStore::Reserve(size_t rows, size_t nameUnits)
 {
-    pool_.reserve(nameUnits);
+    OwnPool().reserve(nameUnits);
     nameStart_.reserve(rows);
     nameLength_.reserve(rows);
     nfos_.reserve(rows);
@@ -127,7 +136,7 @@ void CandidateStore::Reserve(size_t rows, size_t nameUnits)
 
 void CandidateStore::ShrinkToFit()
 {
-    pool_.shrink_to_fit();
+    if (pool_.use_count() == 1) pool_->shrink_to_fit(); // a held pool has no room to give back
     nameStart_.shrink_to_fit();
     nameLength_.shrink_to_fit();
     nfos_.shrink_to_fit();
@@ -135,24 +144,26 @@ void CandidateStore::ShrinkToFit()
 
 void CandidateStore::Append(std::u16string_view name, const ItemNfo& nfo)
 {
-    nameStart_.push_back(static_cast<uint32_t>(pool_.size()));
+    std::u16string& pool = OwnPool();
+    nameStart_.push_back(static_cast<uint32_t>(pool.size()));
     nameLength_.push_back(static_cast<uint16_t>(std::min<size_t>(name.size(), UINT16_MAX)));
-    pool_.append(name.substr(0, nameLength_.back()));
+    pool.append(name.substr(0, nameLength_.back()));
     nfos_.push_back(nfo);
 }
 
 std::u16string_view CandidateStore::Name(int row) const
 {
     auto r = static_cast<size_t>(row);
-    return std::u16string_view(pool_).substr(nameStart_[r], nameLength_[r]);
+    return std::u16string_view(*pool_).substr(nameStart_[r], nameLength_[r]);
 }
 
 void CandidateStore::SetName(int row, std::u16string_view name)
 {
     auto r = static_cast<size_t>(row);
-    nameStart_[r] = static_cast<uint32_t>(pool_.size());
+    std::u16string& pool = OwnPool();
+    nameStart_[r] = static_cast<uint32_t>(pool.size());
     nameLength_[r] = static_cast<uint16_t>(std::min<size_t>(name.size(), UINT16_MAX));
-    pool_.append(name.substr(0, nameLength_[r]));
+    pool.append(name.substr(0, nameLength_[r]));
 }
 
 void CandidateStore::Remove(int row)
@@ -215,7 +226,7 @@ void CandidateStore::ApplyOrder(const std::vector<uint32_t>& order)
 
 size_t CandidateStore::BytesUsed() const
 {
-    return pool_.capacity() * sizeof(char16_t) + nameStart_.capacity() * sizeof(uint32_t)
+    return (pool_ ? pool_->capacity() * sizeof(char16_t) : 0) + nameStart_.capacity() * sizeof(uint32_t)
         + nameLength_.capacity() * sizeof(uint16_t) + nfos_.capacity() * sizeof(ItemNfo);
 }
 

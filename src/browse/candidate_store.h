@@ -3,6 +3,7 @@
 // (a name pool and a few numbers per row) and the texts are made only when shown.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
 
     int Count() const { return static_cast<int>(nfos_.size()); }
     std::u16string_view Name(int row) const;
+    // Keeps every name that Name gives now where it is, unchanged, for as long as the
+    // result is held: the store makes its later changes in a copy of its own.
+    std::shared_ptr<const void> HoldNames() const { return pool_; }
     const ItemNfo& Nfo(int row) const { return nfos_[static_cast<size_t>(row)]; }
     void SetName(int row, std::u16string_view name);
     void Remove(int row);
@@ -46,7 +50,9 @@ public:
     size_t BytesUsed() const;
 
 private:
-    std::u16string pool_;            // every name back to back
+    std::u16string& OwnPool();
+
+    std::shared_ptr<std::u16string> pool_ = std::make_shared<std::u16string>(); // every name back to back
     std::vector<uint32_t> nameStart_;
     std::vector<uint16_t> nameLength_;
     std::vector<ItemNfo> nfos_;

@@ -38,9 +38,12 @@ bool IsOwnFileName(std::u16string_view name, std::u16string_view ownFileName)
 }
 
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
-                           std::u16string_view ownFileName, const NewNameFn& newName)
+                           std::u16string_view ownFileName, const NewNameFn& newName,
+                           std::shared_ptr<const void> candidateNames)
 {
     PreviewResult result;
+    const bool viewInPlace = candidateNames != nullptr;
+    if (viewInPlace) result.names.Hold(std::move(candidateNames));
     result.rows.reserve(candidates.size()); // pages never written are never made resident
     for (const PreviewCandidate& candidate : candidates) {
         // Every such candidate: names differing only in case are different files here.
@@ -54,7 +57,7 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
         if (name->empty()) continue; // an empty name is never offered
         PreviewRow row;
         row.newName = result.names.Add(*name);
-        row.oldName = result.names.Add(candidate.name);
+        row.oldName = viewInPlace ? candidate.name : result.names.Add(candidate.name);
         row.imageIndex = candidate.imageIndex;
         result.rows.push_back(std::move(row));
     }
@@ -62,7 +65,8 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
 }
 
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
-                           std::u16string_view ownFileName, const RenameOptions& options)
+                           std::u16string_view ownFileName, const RenameOptions& options,
+                           std::shared_ptr<const void> candidateNames)
 {
     std::optional<Seq> seq;
     if (options.Mode == RenameMode::Sequential) seq = MakeRunSeq(options, static_cast<int32_t>(candidates.size()));
@@ -71,7 +75,7 @@ PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
         NewNameResult r = ComputeNewName(name, options, numbers);
         if (!r.changed) return std::nullopt;
         return std::move(r.newName);
-    });
+    }, std::move(candidateNames));
 }
 
 } // namespace tvx

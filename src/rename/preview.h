@@ -22,13 +22,15 @@ struct PreviewCandidate {
 
 // Where the names of preview rows live: many names in few blocks instead of a string
 // each. A name added stays where it is for the life of the pool, even when the pool is
-// moved.
+// moved; so do names kept elsewhere by what the pool holds.
 class NamePool {
 public:
     std::u16string_view Add(std::u16string_view name);
+    void Hold(std::shared_ptr<const void> names) { held_.push_back(std::move(names)); }
 
 private:
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    std::vector<std::shared_ptr<const void>> held_;
     size_t free_ = 0; // units left in the last block
     char16_t* next_ = nullptr;
 };
@@ -78,12 +80,16 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
 // The program's own file is found by its name alone, case ignored, in any folder.
 bool IsOwnFileName(std::u16string_view name, std::u16string_view ownFileName);
 
+// The rows' old names are copies, unless `candidateNames` keeps the candidates' names
+// where they are for as long as it is held: the rows then view them in place.
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
-                           std::u16string_view ownFileName, const NewNameFn& newName);
+                           std::u16string_view ownFileName, const NewNameFn& newName,
+                           std::shared_ptr<const void> candidateNames = {});
 
 // The preview with the rename rules: in the Sequential mode the numbers are made for
 // every candidate, and handed out in list order to the names that change.
 PreviewResult BuildPreview(const std::vector<PreviewCandidate>& candidates,
-                           std::u16string_view ownFileName, const RenameOptions& options);
+                           std::u16string_view ownFileName, const RenameOptions& options,
+                           std::shared_ptr<const void> candidateNames = {});
 
 } // namespace tvx

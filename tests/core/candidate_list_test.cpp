@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -292,6 +293,35 @@ TEST(CandidateListStore, FindsCaptionsExactlyIgnoringCase)
     store.Remove(0);
     EXPECT_EQ(store.Find(u"photo.jpg"), -1);
     EXPECT_EQ(store.Find(u"photo.jpg.bak"), 0);
+}
+
+// A preview views the names in place while it holds them: whatever the store does
+// next, those names stay where they are and as they were, and the store sees its change.
+TEST(CandidateListStore, HeldNamesStayPutWhateverTheStoreDoesNext)
+{
+    struct Case {
+        const char* what;
+        std::function<void(tvx::CandidateStore&)> change;
+        std::u16string_view firstAfter; // what the store itself shows then
+    };
+    const Case cases[] = {
+        {"append past the room", [](auto& s) { for (int i = 0; i < 5000; ++i) s.Append(u"more_names_to_grow_the_pool", {}); }, u"a.jpg"},
+        {"rename a row", [](auto& s) { s.SetName(0, u"renamed.jpg"); }, u"renamed.jpg"},
+        {"clear and refill", [](auto& s) { s.Clear(); s.Reserve(1, 8); s.Append(u"new.jpg", {}); }, u"new.jpg"},
+        {"replace the store", [](auto& s) { tvx::CandidateStore fresh; fresh.Append(u"new.jpg", {}); s = std::move(fresh); }, u"new.jpg"},
+        {"shrink", [](auto& s) { s.ShrinkToFit(); }, u"a.jpg"},
+    };
+    for (const Case& c : cases) {
+        tvx::CandidateStore store;
+        store.Append(u"a.jpg", {});
+        store.Append(u"b.jpg", {});
+        std::shared_ptr<const void> held = store.HoldNames();
+        const std::u16string_view a = store.Name(0), b = store.Name(1);
+        c.change(store);
+        EXPECT_EQ(a, u"a.jpg") << c.what;
+        EXPECT_EQ(b, u"b.jpg") << c.what;
+        EXPECT_EQ(store.Name(0), c.firstAfter) << c.what;
+    }
 }
 
 TEST(FilterPattern, EntryGivesTheCandidateListsPattern)

@@ -265,3 +265,30 @@ TEST(Preview, PooledNamesStayPutAcrossBlocksAndMoves)
     NamePool moved = std::move(pool);
     for (size_t i = 0; i < added.size(); ++i) ASSERT_EQ(views[i], added[i]) << i;
 }
+
+TEST(Preview, OldNamesAreViewedInPlaceOnlyWhileTheirOwnerIsHeld)
+{
+    RenameOptions o;
+    o.Mode = RenameMode::Common;
+    o.FromText = u"a";
+    o.ToText = u"b";
+    auto owner = std::make_shared<std::u16string>(u"a1a2");
+    std::weak_ptr<std::u16string> watch = owner;
+    std::vector<PreviewCandidate> list = {{std::u16string_view(*owner).substr(0, 2), 0},
+                                          {std::u16string_view(*owner).substr(2, 2), 1}};
+
+    PreviewResult copied = BuildPreview(list, u"", o);
+    PreviewResult viewed = BuildPreview(list, u"", o, owner);
+    owner.reset();
+    ASSERT_EQ(viewed.rows.size(), 2u);
+    EXPECT_EQ(viewed.rows[1].oldName.data(), list[1].name.data()); // no copy
+    EXPECT_NE(copied.rows[1].oldName.data(), list[1].name.data());
+    EXPECT_FALSE(watch.expired()); // the preview keeps its old names alive
+    EXPECT_EQ(viewed.rows[1].oldName, u"a2");
+    EXPECT_EQ(viewed.rows[1].newName, u"b2");
+    PreviewResult moved = std::move(viewed);
+    viewed = {};
+    EXPECT_FALSE(watch.expired());
+    moved = {};
+    EXPECT_TRUE(watch.expired());
+}

@@ -281,6 +281,8 @@ std::u16string_view TNrvFileListViewW::NameAt(int index) const
     return (index < 0 || index >= ItemCount()) ? std::u16string_view() : list_.Store().Name(index);
 }
 
+std::shared_ptr<const void> TNrvFileListViewW::HoldNames() const { return list_.Store().HoldNames(); }
+
 ItemNfo TNrvFileListViewW::ItemNfoAt(int index) const
 {
     return (index < 0 || index >= ItemCount()) ? ItemNfo{} : list_.Store().Nfo(index);

@@ -53,6 +53,8 @@ public:
     QString ItemAt(int index) const;  // the caption: the name on disk
     // The same without a copy, valid until the rows change.
     std::u16string_view NameAt(int index) const;
+    // Keeps the names NameAt gives now where they are while held, whatever the rows become.
+    std::shared_ptr<const void> HoldNames() const;
     ItemNfo ItemNfoAt(int index) const;
     int FindCaption(const QString& caption) const;  // exact, ignoring case; -1 when absent
     int ChosenIndex() const;

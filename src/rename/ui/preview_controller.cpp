@@ -185,7 +185,7 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
         if (candidateModel && icons_.find(icon) == icons_.end())
             icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
     }
-    PreviewResult result = BuildPreview(list, w_.ownFileName, options);
+    PreviewResult result = BuildPreview(list, w_.ownFileName, options, candidates->HoldNames());
     if (result.ownFilesLeftOut > 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
     if (result.anyChanged) {
         SetPreviewTabVisible(true);
