@@ -7,6 +7,9 @@
 // loading the libraries, the platform plugin, fonts, the window's own work. Both start
 // in a folder of 500 files made under TMPDIR (the program lists its start folder; the
 // folder tree looks at the folders beside it and above it, so their contents count too).
+// Each child also tells the CPU time it had used when its window was first painted
+// (first_paint_*): what the user waits for before seeing the window; the full figure goes on
+// to the start folder listed and the window painted once more.
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_ui_startup
 //   QT_QPA_PLATFORM=xcb DISPLAY=:84 build-rel/bench/bench_ui_startup   (a real X server)
 
@@ -25,16 +28,34 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <string>
+#include <tuple>
 
 namespace {
 
-// Shows the window, waits until the system shows it, paints it once more, and ends at
-// once: what follows (the event loop, tearing down) is not part of starting.
+constexpr const char* kPaintFdVariable = "TVX_BENCH_FIRST_PAINT_FD";
+
+// Hands the process's CPU time so far to the parent, through the pipe it gave. Never
+// inlined, so that a profile can be cut here:
+//   valgrind --tool=callgrind --dump-before='*TellFirstPaint*' bench_ui_startup --child=window
+[[gnu::noinline]] void TellFirstPaint()
+{
+    const char* fd = std::getenv(kPaintFdVariable);
+    if (!fd) return;
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%.3f", bench::CpuMs());
+    if (::write(std::atoi(fd), text, static_cast<size_t>(length)) != length) std::perror("first paint");
+}
+
+// Shows the window, waits until the system shows it (the first paint is done when it
+// is exposed), paints it once more, and ends at once: what follows (the event loop,
+// tearing down) is not part of starting.
 [[noreturn]] void ShowAndExit(QWidget& window)
 {
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    TellFirstPaint();
     QApplication::processEvents();
     window.repaint();
     std::fflush(nullptr);
@@ -68,24 +89,43 @@ int RunChild(const char* which, int argc, char** argv)
     ShowAndExit(window);
 }
 
-// CPU time of one start of this program as the given child, in milliseconds.
-double StartChild(const char* which)
+struct StartTimes {
+    double firstPaintMs = 0; // CPU time until the window was first painted
+    double totalMs = 0;      // CPU time of the whole child
+};
+
+// One start of this program as the given child, in milliseconds of CPU time.
+StartTimes StartChild(const char* which)
 {
     const std::string arg = std::string("--child=") + which;
+    int paint[2];
+    if (::pipe(paint) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::close(paint[0]);
+        ::setenv(kPaintFdVariable, std::to_string(paint[1]).c_str(), 1);
         ::execl("/proc/self/exe", "bench_ui_startup", arg.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    ::close(paint[1]);
+    char text[32] = {};
+    ssize_t got = 0;
+    for (ssize_t n; got < static_cast<ssize_t>(sizeof text) - 1 &&
+                    (n = ::read(paint[0], text + got, sizeof text - 1 - static_cast<size_t>(got))) > 0;)
+        got += n;
+    ::close(paint[0]);
     int status = 0;
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got == 0) {
         std::fprintf(stderr, "child %s failed\n", which);
         std::exit(1);
     }
     auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    return {std::strtod(text, nullptr), ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 void BM_StartUpToPaintedWindow(benchmark::State& state)
@@ -97,15 +137,26 @@ void BM_StartUpToPaintedWindow(benchmark::State& state)
     if (::chdir(start.c_str()) != 0) state.SkipWithError("cannot enter the start folder");
     for (auto _ : state) {
         bench::Alternation a;
+        bench::Alternation paint;
         std::vector<double> textMs;
+        std::vector<double> textPaintMs;
         for (int i = 0; i < 15; ++i) {
-            a.floorMs.push_back(StartChild("empty"));
-            a.jobMs.push_back(StartChild("window"));
-            textMs.push_back(StartChild("text"));
+            for (auto [which, total, first] : {std::tuple{"empty", &a.floorMs, &paint.floorMs},
+                                               std::tuple{"window", &a.jobMs, &paint.jobMs},
+                                               std::tuple{"text", &textMs, &textPaintMs}}) {
+                const StartTimes times = StartChild(which);
+                total->push_back(times.totalMs);
+                first->push_back(times.firstPaintMs);
+            }
         }
         bench::Report(state, a);
         state.counters["text_icons_cpu_ms"] = bench::Median(textMs);
         state.counters["ratio_to_text_icons"] = a.JobMedian() / bench::Median(textMs);
+        state.counters["first_paint_floor_ms"] = paint.FloorMedian();
+        state.counters["first_paint_cpu_ms"] = paint.JobMedian();
+        state.counters["first_paint_ratio"] = paint.Ratio();
+        state.counters["first_paint_text_icons_ms"] = bench::Median(textPaintMs);
+        state.counters["first_paint_ratio_to_text_icons"] = paint.JobMedian() / bench::Median(textPaintMs);
     }
 }
 BENCHMARK(BM_StartUpToPaintedWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

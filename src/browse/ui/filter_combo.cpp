@@ -57,7 +57,14 @@ QStringList TNrvFilterCombo::Filters() const
 
 void TNrvFilterCombo::AssignFilterIcons()
 {
-    for (int i = 0; i < count(); ++i) setItemIcon(i, IconForFileName(FilterIconName(itemText(i))));
+    // The list is filled at construction and again from the settings, mostly with the
+    // same extensions: each icon is looked up once.
+    for (int i = 0; i < count(); ++i) {
+        const QString name = FilterIconName(itemText(i));
+        auto known = iconByName_.constFind(name);
+        if (known == iconByName_.constEnd()) known = iconByName_.insert(name, IconForFileName(name));
+        setItemIcon(i, *known);
+    }
 }
 
 void TNrvFilterCombo::fcbChange()

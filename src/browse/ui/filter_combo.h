@@ -3,6 +3,8 @@
 // first extension; choosing one hands its pattern text to the candidate list.
 
 #include <QComboBox>
+#include <QHash>
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace tvx {
@@ -29,6 +31,7 @@ Q_SIGNALS:
 
 private:
     bool dirMode_ = false;
+    QHash<QString, QIcon> iconByName_;
 };
 
 // Draws a filter entry: its picture at (left + 4, top), the text after it.

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -61,12 +62,21 @@ void ApplyHintTable(QWidget& window, TNrvResStringContainer& strings)
 {
     const auto rows = HintRows();
     std::vector<int> ids;
-    for (const HintRow& row : rows) ids.push_back(row.id);
+    QHash<QString, QList<QObject*>> targets;
+    for (const HintRow& row : rows) {
+        ids.push_back(row.id);
+        targets.insert(QString::fromLatin1(row.target), {});
+    }
     strings.SetIds(ids);
+    // The window holds hundreds of objects: one walk finds the targets of every row.
+    for (QObject* object : window.findChildren<QObject*>()) {
+        const auto found = targets.find(object->objectName());
+        if (found != targets.end()) found->append(object);
+    }
     for (size_t slot = 0; slot < rows.size(); ++slot) {
         const HintRow& row = rows[slot];
         const QString longHint = strings.GetOrInnate(static_cast<int>(slot), InnateText(row.id));
-        for (QObject* target : window.findChildren<QObject*>(QString::fromLatin1(row.target))) {
+        for (QObject* target : targets.value(QString::fromLatin1(row.target))) {
             // A menu's own action shares the name of the menu; the menu carries no hint.
             if (qobject_cast<QAction*>(target) && qobject_cast<QAction*>(target)->menu()) continue;
             SetHint(target, CaptionWithoutAccelerator(ShortHint(window, target, row.shortFrom)) + longHint);
