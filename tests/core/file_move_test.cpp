@@ -53,7 +53,7 @@ TEST(FileMove, RefusesNamesThatAreNotOneEntryBeforeTouchingTheDisk)
     TempFolder dir;
     dir.Touch("a");
     dir.MakeFolder("sub");
-    const std::u16string bad[] = {u"", u".", u"..", u"sub/a2", std::u16string(u"x\0y", 3),
+    const std::u16string bad[] = {u"", u".", u"..", u"sub/a2", u"\u00e9/a2", std::u16string(u"x\0y", 3),
                                   std::u16string(1, char16_t(0xD800))};
     for (const auto& name : bad) {
         EXPECT_EQ(MoveInFolder(dir.Path(), u"a", name).failure, MoveFailure::BadName);

@@ -27,6 +27,9 @@ TEST(FileNames, InvalidUtf8BytesSurviveDecodeAndEncode) {
     EXPECT_EQ(DecodeFileName("\xE9t\xE9"), u"\xDCE9t\xDCE9");
     EXPECT_EQ(DecodeFileName("caf\xC3\xA9"), u"caf\u00E9");
     EXPECT_NE(DecodeFileName("\xE9"), DecodeFileName("\xC3\xA9")); // no two names meet
+    std::u16string reused = u"a longer name decoded before";
+    DecodeFileNameInto("\xF0\x9F\x98\x80\xE9x", reused);
+    EXPECT_EQ(reused, u"\U0001F600\xDCE9x");
 }
 
 TEST(CodePages, InvalidOrCutSequencesBecomeReplacementCharacters) {
@@ -55,6 +58,7 @@ TEST(CodePages, LocaleCharsetsGiveTheCodePageThatDecodesAlike) {
 TEST(TextCase, UpperCaseKeepsTheLength) {
     EXPECT_EQ(UpperCopy(u"stra\u00DFe \u00E9t\u00E9"), u"STRA\u00DFE \u00C9T\u00C9");
     EXPECT_EQ(UpperCopy(u"\U0001F600x"), u"\U0001F600X");
+    EXPECT_EQ(UpperCopy(u"`az{@AZ["), u"`AZ{@AZ["); // the edges of the ASCII letters
 }
 
 TEST(LocaleCompare, CaseRules) {

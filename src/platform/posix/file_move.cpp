@@ -147,10 +147,14 @@ bool IsAscii(std::u16string_view name)
 bool IsUsableEntryName(std::u16string_view name)
 {
     if (name.empty() || name == u"." || name == u"..") return false;
-    if (name.find_first_of(std::u16string_view(u"/\0", 2)) != std::u16string_view::npos) return false;
-    if (IsAscii(name)) return true;
+    // One pass: the forecast asks this of two names per row.
+    bool ascii = true;
+    for (char16_t unit : name) {
+        if (unit == u'/' || unit == 0) return false;
+        ascii = ascii && unit < 0x80;
+    }
     // A unit without a byte form would reach the disk as another name.
-    return DecodeFileName(EncodeFileName(name)) == name;
+    return ascii || DecodeFileName(EncodeFileName(name)) == name;
 }
 
 size_t NameLimit(std::u16string_view folder)

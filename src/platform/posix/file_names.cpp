@@ -70,25 +70,33 @@ std::u16string DecodeFileName(std::string_view bytes)
 
 void DecodeFileNameInto(std::string_view bytes, std::u16string& out)
 {
-    out.clear();
-    out.reserve(bytes.size());
+    // Never more units than bytes: a sequence of up to four bytes gives at most two.
+    out.resize(bytes.size());
+    char16_t* at = out.data();
     for (size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) { // ASCII, most names whole, stands for itself
+            *at++ = byte;
+            ++i;
+            continue;
+        }
         uint32_t cp = 0;
         size_t n = ValidSequence(bytes, i, cp);
         if (n == 0) {
-            out += static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i]) - 0x80);
+            *at++ = static_cast<char16_t>(kEscapeBase + byte - 0x80);
             ++i;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            *at++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *at++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            *at++ = static_cast<char16_t>(cp);
         }
         i += n;
     }
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 std::string EncodeFileName(std::u16string_view name)

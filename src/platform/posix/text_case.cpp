@@ -14,7 +14,12 @@ char16_t UpperUnit(char16_t unit)
 
 void UpperInPlace(char16_t* text, size_t count)
 {
-    for (size_t i = 0; i < count; ++i) text[i] = UpperUnit(text[i]);
+    for (size_t i = 0; i < count; ++i) {
+        const char16_t unit = text[i];
+        // The ASCII test here too: a call per unit costs more than the mapping.
+        if (unit >= u'a' && unit <= u'z') text[i] = char16_t(unit - 0x20);
+        else if (unit >= 0x80) text[i] = UpperUnit(unit);
+    }
 }
 
 std::u16string UpperCopy(std::u16string_view text)
