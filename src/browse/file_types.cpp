@@ -45,7 +45,7 @@ uint32_t FileTypeTable::IndexFor(std::u16string_view fileName)
     return index;
 }
 
-const QString& FileTypeTable::Name(uint32_t index) const
+QString FileTypeTable::Name(uint32_t index) const
 {
     std::optional<QString>& name = names_[index];
     if (!name) name = mimeOf_[index].comment();

@@ -26,7 +26,7 @@ public:
     uint32_t IndexFor(std::u16string_view fileName);
     const FileType& At(uint32_t index) const { return types_[index]; }
     // The type text shown in the list ("plain text document").
-    const QString& Name(uint32_t index) const;
+    QString Name(uint32_t index) const;
     size_t Count() const { return types_.size(); }
     // Place of every type among the type names in caption order, for sorting by type.
     std::vector<uint32_t> Ranks() const;
