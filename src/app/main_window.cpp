@@ -396,7 +396,9 @@ void TfrmTVX::ListStartFolder()
             flb_->SetChosenIndex(startChosenIndex_);
             if (QAbstractItemView* view = flb_->view()) view->scrollTo(view->model()->index(startChosenIndex_, 0));
         }
-        flb_->SetSortColumn(std::max(0, flb_->SortColumn()));
+        // The fill sorted the list by the column the settings chose; only a list without
+        // one is sorted here (sorting it again would only lay the views out anew).
+        if (flb_->SortColumn() < 0) flb_->SetSortColumn(0);
     }
     // Why the folder named at start was not opened: after the chosen entry has shown its notes.
     if (!startNotice_.isEmpty()) sb_->SetPanelText(3, startNotice_);

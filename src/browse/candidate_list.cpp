@@ -184,7 +184,9 @@ std::vector<uint32_t> CandidateList::Sort()
 {
     if (sortColumn_ < 0 || sortColumn_ > 3) return {};
     auto key = static_cast<SortKey>(sortColumn_);
-    std::vector<uint32_t> ranks = directoryMode_ ? std::vector<uint32_t>{} : types_.Ranks();
+    // Only the type order needs the type names.
+    std::vector<uint32_t> ranks =
+        key == SortKey::Type && !directoryMode_ ? types_.Ranks() : std::vector<uint32_t>{};
     std::vector<uint32_t> order = store_.SortedOrder(key, sortDescending_, ranks);
     store_.ApplyOrder(order);
     return order;

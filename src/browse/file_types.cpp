@@ -35,7 +35,9 @@ uint32_t FileTypeTable::IndexFor(std::u16string_view fileName)
         QMimeType mime = mimes_.mimeTypeForFile(QStringLiteral("x") + QString::fromStdU16String(key_),
                                                 QMimeDatabase::MatchExtension);
         index = static_cast<uint32_t>(types_.size());
-        types_.push_back({mime.comment(), mime.iconName(), mime.genericIconName()});
+        types_.push_back({mime.iconName(), mime.genericIconName()});
+        mimeOf_.push_back(std::move(mime));
+        names_.emplace_back();
         byKey_.emplace(key_, index);
     }
     lastKey_ = key_;
@@ -43,21 +45,26 @@ uint32_t FileTypeTable::IndexFor(std::u16string_view fileName)
     return index;
 }
 
+const QString& FileTypeTable::Name(uint32_t index) const
+{
+    std::optional<QString>& name = names_[index];
+    if (!name) name = mimeOf_[index].comment();
+    return *name;
+}
+
 std::vector<uint32_t> FileTypeTable::Ranks() const
 {
+    std::vector<std::u16string> names(types_.size());
+    for (uint32_t i = 0; i < names.size(); ++i) names[i] = Name(i).toStdU16String();
     std::vector<uint32_t> byName(types_.size());
     std::iota(byName.begin(), byName.end(), 0u);
-    std::stable_sort(byName.begin(), byName.end(), [&](uint32_t a, uint32_t b) {
-        return CompareCaptions(types_[a].name.toStdU16String(), types_[b].name.toStdU16String()) < 0;
-    });
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](uint32_t a, uint32_t b) { return CompareCaptions(names[a], names[b]) < 0; });
     std::vector<uint32_t> rank(types_.size());
     uint32_t place = 0;
     for (size_t i = 0; i < byName.size(); ++i) {
         // Types with the same name share a place, so they stay in their present order.
-        if (i > 0 && CompareCaptions(types_[byName[i]].name.toStdU16String(),
-                                    types_[byName[i - 1]].name.toStdU16String()) != 0) {
-            ++place;
-        }
+        if (i > 0 && CompareCaptions(names[byName[i]], names[byName[i - 1]]) != 0) ++place;
         rank[byName[i]] = place;
     }
     return rank;

@@ -1,10 +1,13 @@
 #pragma once
 // File type names by extension, looked up once per extension: a lookup per file is
-// far too slow for folders of 100,000 files.
+// far too slow for folders of 100,000 files. A type's name is read only when first asked
+// for (the type database reads a file of its own for it): a big folder shows a few of
+// its types at a time.
 
 #include <QMimeDatabase>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,7 +16,6 @@
 namespace tvx {
 
 struct FileType {
-    QString name;      // the type text shown in the list ("plain text document")
     QString iconName;  // theme icon of the type
     QString genericIconName;
 };
@@ -23,6 +25,8 @@ public:
     // Index of the file's type, added on first sight of its extension.
     uint32_t IndexFor(std::u16string_view fileName);
     const FileType& At(uint32_t index) const { return types_[index]; }
+    // The type text shown in the list ("plain text document").
+    const QString& Name(uint32_t index) const;
     size_t Count() const { return types_.size(); }
     // Place of every type among the type names in caption order, for sorting by type.
     std::vector<uint32_t> Ranks() const;
@@ -31,6 +35,8 @@ private:
     QMimeDatabase mimes_;
     std::unordered_map<std::u16string, uint32_t> byKey_;
     std::vector<FileType> types_;
+    std::vector<QMimeType> mimeOf_;
+    mutable std::vector<std::optional<QString>> names_;
     // Names come in runs of one type: the last key answers most look-ups. Both strings
     // keep their room, so a look-up allocates nothing.
     std::u16string key_;

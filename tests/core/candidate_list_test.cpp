@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMimeDatabase>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -264,6 +266,40 @@ TEST(CandidateListSort, AgreesWithAStableSortByTheColumnComparison)
             EXPECT_EQ(store.SortedOrder(key, descending, typeRank), expected)
                 << int(key) << (descending ? " descending" : " ascending");
         }
+    }
+}
+
+// The list reads a type's name only when asked for it: the type column still shows the
+// type database's names, and sorting by type follows them (ties keep the name order).
+TEST(CandidateListSort, TypeColumnFollowsTheTypeNamesTheListShows)
+{
+    TempFolder folder;
+    const char* const files[] = {"f.css", "b.txt", "a.png", "c.html", "e.PNG", "d.txt"};
+    for (const char* name : files) folder.Touch(name);
+    CandidateList list;
+    ASSERT_EQ(list.ChangeDirectory(Q(folder.Path())), DirectoryChange::Changed);
+    list.ChangeFilter(QStringLiteral("*.*"));
+    list.StoreSortColumn(0);
+    list.Fill();
+    list.StoreSortColumn(2);
+    list.Sort();
+
+    const QMimeDatabase mimes;
+    auto typeName = [&](const std::string& file) {
+        const std::string extension = file.substr(file.find('.'));
+        return mimes.mimeTypeForFile(QString::fromStdString("x" + extension).toLower(), QMimeDatabase::MatchExtension)
+            .comment()
+            .toStdU16String();
+    };
+    std::vector<std::string> expected(std::begin(files), std::end(files));
+    std::sort(expected.begin(), expected.end());
+    std::stable_sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
+        return tvx::CompareCaptions(typeName(a), typeName(b)) < 0;
+    });
+    EXPECT_EQ(Names(list), expected);
+    for (int row = 0; row < list.Store().Count(); ++row) {
+        const auto type = static_cast<uint32_t>(list.Store().Nfo(row).icon);
+        EXPECT_EQ(list.Types().Name(type).toStdU16String(), typeName(Names(list)[size_t(row)]));
     }
 }
 

@@ -46,7 +46,7 @@ QString TCandidateModel::DisplayText(int row, int column) const
     case kColName: return SingleLineName(store.Name(row));
     case kColSize: return list_.DirectoryMode() ? QString() : SizeText(nfo.size, words_);
     case kColType:
-        return list_.DirectoryMode() ? QString() : list_.Types().At(static_cast<uint32_t>(nfo.icon)).name;
+        return list_.DirectoryMode() ? QString() : list_.Types().Name(static_cast<uint32_t>(nfo.icon));
     case kColDate: return DateText(nfo.modifiedMs, words_);
     }
     return {};

@@ -73,9 +73,8 @@ QIcon IconForType(const FileType& type)
 
 QIcon IconForFileName(const QString& name)
 {
-    // Only the icon names: the type's text (comment()) is read from a file of its own.
     QMimeType mime = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    return IconForType({QString(), mime.iconName(), mime.genericIconName()});
+    return IconForType({mime.iconName(), mime.genericIconName()});
 }
 
 const QIcon& TypeIconCache::ForType(const FileTypeTable& types, uint32_t index)
