@@ -219,7 +219,20 @@ std::vector<uint32_t> CandidateStore::SortedOrder(SortKey key, bool descending,
 
 void CandidateStore::ApplyOrder(const std::vector<uint32_t>& order)
 {
-    Permute(nameStart_, order);
+    // The names move with their rows: a pass over the rows in order (a preview of a
+    // million of them) then reads the pool front to back instead of all over it.
+    size_t units = 0;
+    for (uint16_t length : nameLength_) units += length;
+    auto pool = std::make_shared<std::u16string>();
+    pool->reserve(units);
+    std::vector<uint32_t> starts;
+    starts.reserve(order.size());
+    for (uint32_t from : order) {
+        starts.push_back(static_cast<uint32_t>(pool->size()));
+        pool->append(Name(static_cast<int>(from)));
+    }
+    pool_ = std::move(pool); // a held pool stays as it was
+    nameStart_.swap(starts);
     Permute(nameLength_, order);
     Permute(nfos_, order);
 }

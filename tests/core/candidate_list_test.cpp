@@ -346,6 +346,7 @@ TEST(CandidateListStore, HeldNamesStayPutWhateverTheStoreDoesNext)
         {"clear and refill", [](auto& s) { s.Clear(); s.Reserve(1, 8); s.Append(u"new.jpg", {}); }, u"new.jpg"},
         {"replace the store", [](auto& s) { tvx::CandidateStore fresh; fresh.Append(u"new.jpg", {}); s = std::move(fresh); }, u"new.jpg"},
         {"shrink", [](auto& s) { s.ShrinkToFit(); }, u"a.jpg"},
+        {"sort after a rename", [](auto& s) { s.SetName(1, u"0.jpg"); s.ApplyOrder({1, 0}); }, u"0.jpg"},
     };
     for (const Case& c : cases) {
         tvx::CandidateStore store;
