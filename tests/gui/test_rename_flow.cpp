@@ -322,6 +322,28 @@ private Q_SLOTS:
         QCOMPARE(OnDisk(dirB), QStringList{"a1"});
     }
 
+    // The preview's old names stay as listed whatever the candidate list does meanwhile.
+    void candidateListChangedSincePreview()
+    {
+        QTemporaryDir dir;
+        MakeFiles(dir, {"a1", "a2", "c3"});
+        RenameHarness h;
+        h.candidates->SetSortColumn(0);
+        h.OpenFolder(dir.path());
+        h.Type(QStringLiteral("a"), QStringLiteral("b"));
+        AnsweringSink messages;
+        h.atPreview->trigger();
+        QCOMPARE(Rows(h), (QStringList{"a1->b1", "a2->b2"}));
+
+        h.candidates->ColClick(0); // sorted the other way
+        MakeFiles(dir, {"a0"});
+        QVERIFY(h.candidates->RefillItems());
+        QCOMPARE(h.candidates->ItemAt(0), QStringLiteral("c3"));
+        h.btnRename->click();
+        QCOMPARE(OnDisk(dir), (QStringList{"a0", "b1", "b2", "c3"}));
+        QVERIFY(messages.shown.empty());
+    }
+
     void renameThisOnlyGoesToTheSingleRecord()
     {
         QTemporaryDir dir;
