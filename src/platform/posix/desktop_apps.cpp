@@ -3,9 +3,8 @@
 #include "platform/desktop_apps.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/gio_calls.h"
 #include "platform/posix/gio_text.h"
-
-#include <gio/gio.h>
 
 #include <algorithm>
 #include <set>
@@ -15,37 +14,46 @@ namespace tvx::platform {
 namespace {
 
 struct FileRef {
-    explicit FileRef(std::u16string_view path) : file(g_file_new_for_path(EncodeFileName(path).c_str())) {}
-    ~FileRef() { g_object_unref(file); }
+    FileRef(const GioCalls& gio, std::u16string_view path)
+        : gio(gio), file(gio.file_new_for_path(EncodeFileName(path).c_str()))
+    {
+    }
+    ~FileRef() { gio.object_unref(file); }
+    FileRef(const FileRef&) = delete;
+    FileRef& operator=(const FileRef&) = delete;
+    const GioCalls& gio;
     GFile* file;
 };
 
+LaunchResult GioMissing() { return {LaunchStatus::Failed, Utf8ToU16(GioMissingText())}; }
+
 // The entry's content type (new string), or nullptr with the status why not.
-char* ContentType(GFile* file, LaunchResult& result)
+char* ContentType(const GioCalls& gio, GFile* file, LaunchResult& result)
 {
     GError* error = nullptr;
-    GFileInfo* info = g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE,
-                                        nullptr, &error);
+    GFileInfo* info = gio.file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE,
+                                          nullptr, &error);
     if (!info) {
-        result.status = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND) ? LaunchStatus::NotFound
-                      : g_error_matches(error, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED) ? LaunchStatus::AccessDenied
-                                                                                        : LaunchStatus::Failed;
+        const GQuark domain = gio.io_error_quark();
+        result.status = g_error_matches(error, domain, G_IO_ERROR_NOT_FOUND)           ? LaunchStatus::NotFound
+                      : g_error_matches(error, domain, G_IO_ERROR_PERMISSION_DENIED) ? LaunchStatus::AccessDenied
+                                                                                      : LaunchStatus::Failed;
         result.reason = Utf8ToU16(error ? error->message : nullptr);
         if (error) g_error_free(error);
         return nullptr;
     }
-    const char* type = g_file_info_get_content_type(info);
+    const char* type = gio.file_info_get_content_type(info);
     char* copy = g_strdup(type ? type : "application/octet-stream");
-    g_object_unref(info);
+    gio.object_unref(info);
     return copy;
 }
 
-LaunchResult Launch(GAppInfo* app, GFile* file)
+LaunchResult Launch(const GioCalls& gio, GAppInfo* app, GFile* file)
 {
     LaunchResult result;
     GList list{file, nullptr, nullptr};
     GError* error = nullptr;
-    if (g_app_info_launch(app, &list, nullptr, &error)) {
+    if (gio.app_info_launch(app, &list, nullptr, &error)) {
         result.status = LaunchStatus::Started;
     } else {
         result.status = LaunchStatus::Failed;
@@ -55,12 +63,12 @@ LaunchResult Launch(GAppInfo* app, GFile* file)
     return result;
 }
 
-LaunchResult LaunchForType(const char* type, GFile* file)
+LaunchResult LaunchForType(const GioCalls& gio, const char* type, GFile* file)
 {
-    GAppInfo* app = g_app_info_get_default_for_type(type, FALSE);
+    GAppInfo* app = gio.app_info_get_default_for_type(type, FALSE);
     if (!app) return {LaunchStatus::NoApplication, {}};
-    LaunchResult result = Launch(app, file);
-    g_object_unref(app);
+    LaunchResult result = Launch(gio, app, file);
+    gio.object_unref(app);
     return result;
 }
 
@@ -68,40 +76,46 @@ LaunchResult LaunchForType(const char* type, GFile* file)
 
 LaunchResult OpenWithDefaultApplication(std::u16string_view path)
 {
-    FileRef ref(path);
+    const GioCalls* gio = Gio();
+    if (!gio) return GioMissing();
+    FileRef ref(*gio, path);
     LaunchResult result;
-    char* type = ContentType(ref.file, result);
+    char* type = ContentType(*gio, ref.file, result);
     if (!type) return result;
-    result = LaunchForType(type, ref.file);
+    result = LaunchForType(*gio, type, ref.file);
     g_free(type);
     return result;
 }
 
 LaunchResult OpenWithTextEditor(std::u16string_view path)
 {
-    FileRef ref(path);
-    if (!g_file_query_exists(ref.file, nullptr)) return {LaunchStatus::NotFound, {}};
-    return LaunchForType("text/plain", ref.file);
+    const GioCalls* gio = Gio();
+    if (!gio) return GioMissing();
+    FileRef ref(*gio, path);
+    if (!gio->file_query_exists(ref.file, nullptr)) return {LaunchStatus::NotFound, {}};
+    return LaunchForType(*gio, "text/plain", ref.file);
 }
 
 std::vector<ApplicationChoice> ApplicationsFor(std::u16string_view path)
 {
-    FileRef ref(path);
+    const GioCalls* gio = Gio();
+    if (!gio) return {};
+    FileRef ref(*gio, path);
     LaunchResult ignored;
-    char* type = ContentType(ref.file, ignored);
+    char* type = ContentType(*gio, ref.file, ignored);
     std::vector<ApplicationChoice> forType, others;
     std::set<std::string> seen;
     auto take = [&](GList* apps, std::vector<ApplicationChoice>& into) {
         for (GList* i = apps; i; i = i->next) {
-            GAppInfo* app = G_APP_INFO(i->data);
-            const char* id = g_app_info_get_id(app);
-            if (id && g_app_info_should_show(app) && seen.insert(id).second)
-                into.push_back({id, Utf8ToU16(g_app_info_get_name(app))});
+            auto* app = static_cast<GAppInfo*>(i->data);
+            const char* id = gio->app_info_get_id(app);
+            if (id && gio->app_info_should_show(app) && seen.insert(id).second)
+                into.push_back({id, Utf8ToU16(gio->app_info_get_name(app))});
         }
-        g_list_free_full(apps, g_object_unref);
+        g_list_free_full(apps, gio->object_unref);
     };
-    if (type) take(g_app_info_get_all_for_type(type), forType);
-    take(g_app_info_get_all(), others);
+    if (type) take(gio->app_info_get_all_for_type(type), forType);
+    take(gio->app_info_get_all(), others);
     g_free(type);
     auto byName = [](const ApplicationChoice& a, const ApplicationChoice& b) { return a.name < b.name; };
     std::sort(others.begin(), others.end(), byName);
@@ -111,18 +125,20 @@ std::vector<ApplicationChoice> ApplicationsFor(std::u16string_view path)
 
 LaunchResult OpenWithApplication(const std::string& id, std::u16string_view path)
 {
-    GList* apps = g_app_info_get_all();
+    const GioCalls* gio = Gio();
+    if (!gio) return GioMissing();
+    GList* apps = gio->app_info_get_all();
     GAppInfo* app = nullptr;
     for (GList* i = apps; i && !app; i = i->next) {
-        const char* appId = g_app_info_get_id(G_APP_INFO(i->data));
-        if (appId && id == appId) app = G_APP_INFO(i->data);
+        const char* appId = gio->app_info_get_id(static_cast<GAppInfo*>(i->data));
+        if (appId && id == appId) app = static_cast<GAppInfo*>(i->data);
     }
     LaunchResult result{LaunchStatus::NoApplication, {}};
     if (app) {
-        FileRef ref(path);
-        result = Launch(app, ref.file);
+        FileRef ref(*gio, path);
+        result = Launch(*gio, app, ref.file);
     }
-    g_list_free_full(apps, g_object_unref);
+    g_list_free_full(apps, gio->object_unref);
     return result;
 }
 

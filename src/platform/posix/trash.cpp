@@ -3,9 +3,8 @@
 #include "platform/trash.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/gio_calls.h"
 #include "platform/posix/gio_text.h"
-
-#include <gio/gio.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,9 +13,9 @@ namespace tvx::platform {
 
 namespace {
 
-int ErrorNumber(const GError* error)
+int ErrorNumber(const GioCalls& gio, const GError* error)
 {
-    if (error->domain != G_IO_ERROR) return EIO;
+    if (error->domain != gio.io_error_quark()) return EIO;
     switch (error->code) {
     case G_IO_ERROR_NOT_FOUND: return ENOENT;
     case G_IO_ERROR_PERMISSION_DENIED: return EACCES;
@@ -32,20 +31,27 @@ int ErrorNumber(const GError* error)
 TrashResult MoveToTrash(std::u16string_view path)
 {
     TrashResult result;
+    const GioCalls* gio = Gio();
+    if (!gio) {
+        // Not "no trash": that would offer to delete the entry for good.
+        result.error = EIO;
+        result.reason = Utf8ToU16(GioMissingText());
+        return result;
+    }
     const std::string bytes = EncodeFileName(path);
-    GFile* file = g_file_new_for_path(bytes.c_str());
+    GFile* file = gio->file_new_for_path(bytes.c_str());
     GError* error = nullptr;
-    if (g_file_trash(file, nullptr, &error)) {
+    if (gio->file_trash(file, nullptr, &error)) {
         result.status = TrashStatus::Trashed;
-    } else if (error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) {
+    } else if (error && g_error_matches(error, gio->io_error_quark(), G_IO_ERROR_NOT_SUPPORTED)) {
         result.status = TrashStatus::NoTrash;
     } else {
         result.status = TrashStatus::Failed;
-        result.error = error ? ErrorNumber(error) : EIO;
+        result.error = error ? ErrorNumber(*gio, error) : EIO;
         if (error) result.reason = Utf8ToU16(error->message);
     }
     if (error) g_error_free(error);
-    g_object_unref(file);
+    gio->object_unref(file);
     return result;
 }
 
