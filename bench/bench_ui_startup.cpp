@@ -10,6 +10,9 @@
 // Each child also tells the CPU time it had used when its window was first painted
 // (first_paint_*): what the user waits for before seeing the window; the full figure goes on
 // to the start folder listed and the window painted once more.
+// The empty child shares this program's binary and libraries (GIO's absence included);
+// minimal_* is the same empty window in a program of its own that links Qt Widgets only
+// (bench_floor_empty_window, beside this one): the floor of any Qt Widgets program.
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_ui_startup
 //   QT_QPA_PLATFORM=xcb DISPLAY=:84 build-rel/bench/bench_ui_startup   (a real X server)
 
@@ -94,10 +97,22 @@ struct StartTimes {
     double totalMs = 0;      // CPU time of the whole child
 };
 
-// One start of this program as the given child, in milliseconds of CPU time.
+// The minimal program lies beside this one.
+std::string MinimalProgram()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return {};
+    std::string path(self, static_cast<size_t>(length));
+    return path.substr(0, path.rfind('/') + 1) + "bench_floor_empty_window";
+}
+
+// One start of this program as the given child ("minimal": the program of its own), in
+// milliseconds of CPU time.
 StartTimes StartChild(const char* which)
 {
     const std::string arg = std::string("--child=") + which;
+    const std::string minimal = std::strcmp(which, "minimal") == 0 ? MinimalProgram() : std::string();
     int paint[2];
     if (::pipe(paint) != 0) {
         std::perror("pipe");
@@ -107,7 +122,8 @@ StartTimes StartChild(const char* which)
     if (pid == 0) {
         ::close(paint[0]);
         ::setenv(kPaintFdVariable, std::to_string(paint[1]).c_str(), 1);
-        ::execl("/proc/self/exe", "bench_ui_startup", arg.c_str(), static_cast<char*>(nullptr));
+        if (!minimal.empty()) ::execl(minimal.c_str(), "bench_floor_empty_window", static_cast<char*>(nullptr));
+        else ::execl("/proc/self/exe", "bench_ui_startup", arg.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(paint[1]);
@@ -140,8 +156,11 @@ void BM_StartUpToPaintedWindow(benchmark::State& state)
         bench::Alternation paint;
         std::vector<double> textMs;
         std::vector<double> textPaintMs;
+        std::vector<double> minimalMs;
+        std::vector<double> minimalPaintMs;
         for (int i = 0; i < 15; ++i) {
             for (auto [which, total, first] : {std::tuple{"empty", &a.floorMs, &paint.floorMs},
+                                               std::tuple{"minimal", &minimalMs, &minimalPaintMs},
                                                std::tuple{"window", &a.jobMs, &paint.jobMs},
                                                std::tuple{"text", &textMs, &textPaintMs}}) {
                 const StartTimes times = StartChild(which);
@@ -157,6 +176,10 @@ void BM_StartUpToPaintedWindow(benchmark::State& state)
         state.counters["first_paint_ratio"] = paint.Ratio();
         state.counters["first_paint_text_icons_ms"] = bench::Median(textPaintMs);
         state.counters["first_paint_ratio_to_text_icons"] = paint.JobMedian() / bench::Median(textPaintMs);
+        state.counters["minimal_cpu_ms"] = bench::Median(minimalMs);
+        state.counters["ratio_to_minimal"] = a.JobMedian() / bench::Median(minimalMs);
+        state.counters["first_paint_minimal_ms"] = bench::Median(minimalPaintMs);
+        state.counters["first_paint_ratio_to_minimal"] = paint.JobMedian() / bench::Median(minimalPaintMs);
     }
 }
 BENCHMARK(BM_StartUpToPaintedWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
