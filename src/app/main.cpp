@@ -66,8 +66,9 @@ int PrintVersionOrHelp(const tvx::platform::CommandLine& line)
 
 int main(int argc, char* argv[])
 {
-    if (tvx::platform::AsksVersionOrHelp(Arguments(argc, argv)))
-        return PrintVersionOrHelp(tvx::platform::ParseCommandLine(Arguments(argc, argv)));
+    // Answered before Qt starts: no display is needed for them.
+    if (const auto arguments = Arguments(argc, argv); tvx::platform::AsksVersionOrHelp(arguments))
+        return PrintVersionOrHelp(tvx::platform::ParseCommandLine(arguments));
 
     TvxApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrenix"));
