@@ -175,17 +175,8 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     state_.thisOnly = sender && sender == w_.atRenameThisOnly;
     building_ = true;
 
-    std::vector<PreviewCandidate> list;
-    list.reserve(static_cast<size_t>(n));
-    icons_.clear();
-    QAbstractItemModel* candidateModel = candidates->view() ? candidates->view()->model() : nullptr;
-    for (int i = 0; i < n; ++i) {
-        int icon = candidates->ItemNfoAt(i).icon;
-        list.push_back({candidates->NameAt(i), icon});
-        if (candidateModel && icons_.find(icon) == icons_.end())
-            icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
-    }
-    PreviewResult result = BuildPreview(list, w_.ownFileName, options, candidates->HoldNames());
+    // The list of candidates goes as soon as the rows are made: the forecast reuses its memory.
+    PreviewResult result = BuildPreview(ListCandidates(*candidates), w_.ownFileName, options, candidates->HoldNames());
     if (result.ownFilesLeftOut > 0 && n == 1) ShowOwnFileRefused(w_.lookup, RunKind::Preview);
     if (result.anyChanged) {
         SetPreviewTabVisible(true);
@@ -216,6 +207,24 @@ void TPreviewController::Preview(QAction* sender, const RenameOptions& options)
     AddHistories();
     SetStatus(ToQ(PreviewStatus(w_.lookup, model_->rowCount(), model_->FaultCount())));
     UpdateRenameNow();
+}
+
+// The candidates as the preview reads them; the icon of each of their types is kept for
+// the preview's rows.
+std::vector<PreviewCandidate> TPreviewController::ListCandidates(const TNrvFileListViewW& candidates)
+{
+    const int n = candidates.ItemCount();
+    std::vector<PreviewCandidate> list;
+    list.reserve(static_cast<size_t>(n));
+    icons_.clear();
+    QAbstractItemModel* candidateModel = candidates.view() ? candidates.view()->model() : nullptr;
+    for (int i = 0; i < n; ++i) {
+        int icon = candidates.ItemNfoAt(i).icon;
+        list.push_back({candidates.NameAt(i), icon});
+        if (candidateModel && icons_.find(icon) == icons_.end())
+            icons_.emplace(icon, candidateModel->data(candidateModel->index(i, 0), Qt::DecorationRole).value<QIcon>());
+    }
+    return list;
 }
 
 void TPreviewController::RenameRun()

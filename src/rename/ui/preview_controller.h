@@ -39,6 +39,7 @@ public:
 
 private:
     void Preview(QAction* sender, const RenameOptions& options);
+    std::vector<PreviewCandidate> ListCandidates(const TNrvFileListViewW& candidates);
     void RenameRun();
     void ShowPreviewPage();
     void LeavePreviewPage();
