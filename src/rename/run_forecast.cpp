@@ -57,17 +57,12 @@ public:
         }
         return slot.number - 1;
     }
-    // The name's number, or -1 when no row has it.
-    int64_t Find(std::u16string_view name) const
-    {
-        const uint32_t number = slots_[Find(name, std::hash<std::u16string_view>{}(name))].number;
-        return number == 0 ? -1 : static_cast<int64_t>(number) - 1;
-    }
     uint32_t Count() const { return static_cast<uint32_t>(firstUse_.size()); }
 
-    // Find for many names at once: what each lookup reads (the slot, then the row and the
-    // name it leads to) is asked for name after name before any is compared, so that the
-    // waits for memory overlap instead of following one another.
+    // The numbers of many names at once (-1: no row has the name): what each lookup reads
+    // (the slot, then the row and the name it leads to) is asked for name after name
+    // before any is compared, so that the waits for memory overlap instead of following
+    // one another.
     static constexpr size_t kBatch = 64;
     void FindBatch(const std::u16string* names, size_t n, int64_t* ids) const
     {
